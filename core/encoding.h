@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tirvo {
+
+// The encodings a text file is read in and written back in.
+enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE };
+
+// Converts a text from its guessed encoding to UTF-8: a byte-order mark decides first,
+// well-formed UTF-8 stays as it is, anything else is read as Windows-1252.
+std::string ToUtf8(std::string_view text);
+
+bool isWellFormedUtf8(std::string_view text);
+
+// Byte-level codecs between UTF-8 and the file encodings; malformed input is substituted,
+// never dropped silently at the end.
+std::string utf16ToUtf8(std::string_view bytes, bool littleEndian);
+std::string utf8ToUtf16(std::string_view utf8, bool littleEndian);
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// Case folding for comparing names without regard to letter case (full Unicode folding).
+std::string foldCase(std::string_view utf8);
+bool sameTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace tirvo

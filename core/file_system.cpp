@@ -1,0 +1,361 @@
+#include "core/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/collation.h"
+#include "core/errors.h"
+#include "core/strings.h"
+
+namespace tirvo {
+
+namespace {
+
+std::string systemError(const char* what) {
+    return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+bool statPath(const std::string& path, struct stat& info) {
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+// Splits a path at its last separator; the folder of a bare name is empty.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto at = path.find_last_of('/');
+    if (at == std::string::npos) {
+        return {"", path};
+    }
+    return {path.substr(0, at == 0 ? 1 : at), path.substr(at + 1)};
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool globMatch(std::string_view name, std::string_view pattern) {
+    size_t n = 0;
+    size_t p = 0;
+    size_t starP = std::string_view::npos;
+    size_t starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+void writeAll(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError(path, systemError("Cannot write file"));
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+mode_t newFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+std::string encodeLines(const std::vector<std::string>& lines, TextEncoding encoding) {
+    std::string text;
+    size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size() + 2;
+    }
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return text;
+        case TextEncoding::Utf8Bom:
+            return "\xEF\xBB\xBF" + text;
+        case TextEncoding::Utf16LE:
+            return "\xFF\xFE" + utf8ToUtf16(text, true);
+        case TextEncoding::Utf16BE:
+            return "\xFE\xFF" + utf8ToUtf16(text, false);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FileSystem::join(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    path += '/';
+    path += name;
+    return path;
+}
+
+std::string FileSystem::resolve(const std::string& path) const {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) == 0) {
+        return path;
+    }
+    auto [folder, name] = splitPath(path);
+    if (name.empty()) {
+        return path;
+    }
+    if (!folder.empty() && folder != "/") {
+        folder = resolve(folder);
+    }
+    const std::string wanted = foldCase(name);
+    std::string found;
+    for (const auto& entry : entriesOf(folder)) {
+        // Several entries may differ only in case; take the same one every time.
+        if (foldCase(entry) == wanted && (found.empty() || entry < found)) {
+            found = entry;
+        }
+    }
+    const std::string& last = found.empty() ? name : found;
+    if (folder.empty()) {
+        return last;
+    }
+    return folder == "/" ? "/" + last : join(folder, last);
+}
+
+bool FileSystem::fileExists(const std::string& path) const {
+    struct stat info {};
+    return statPath(resolve(path), info) && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::folderExists(const std::string& path) const {
+    struct stat info {};
+    return statPath(resolve(path), info) && S_ISDIR(info.st_mode);
+}
+
+void FileSystem::remove(const std::string& path) const {
+    const std::string target = resolve(path);
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+        throw FileError(target, systemError("Cannot delete file"));
+    }
+}
+
+void FileSystem::makeFolder(const std::string& path) const {
+    const std::string target = resolve(path);
+    if (::mkdir(target.c_str(), 0777) != 0 && errno != EEXIST) {
+        throw FileError(target, systemError("Cannot create folder"));
+    }
+}
+
+std::string FileSystem::currentDirectory() const {
+    std::string buffer(4096, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            throw FileError(".", systemError("Cannot read the current directory"));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
+}
+
+bool matchesMask(std::string_view name, std::string_view mask) {
+    const std::string foldedName = foldCase(name);
+    size_t start = 0;
+    while (start <= mask.size()) {
+        size_t end = mask.find(';', start);
+        if (end == std::string_view::npos) {
+            end = mask.size();
+        }
+        const std::string pattern = trim(mask.substr(start, end - start));
+        if (pattern == "*.*" || pattern == "*" ||
+            (!pattern.empty() && globMatch(foldedName, foldCase(pattern)))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> FileSystem::list(const std::string& folder, std::string_view mask) const {
+    const std::string where = resolve(folder);
+    std::vector<std::string> names;
+    for (auto& name : entriesOf(where)) {
+        struct stat info {};
+        if (name.front() == '.' || !statPath(join(where.empty() ? "." : where, name), info) ||
+            !S_ISREG(info.st_mode) || !matchesMask(name, mask)) {
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    sortLines(names);
+    return names;
+}
+
+std::string FileSystem::readBytes(const std::string& path) const {
+    const std::string source = resolve(path);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileError(source, systemError("Cannot open file"));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            throw FileError(source, systemError("Cannot read file"));
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, at - start));
+            if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+                ++at;
+            }
+            start = at + 1;
+        }
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
+    }
+    return lines;
+}
+
+TextFile FileSystem::readText(const std::string& path) const {
+    const std::string bytes = readBytes(path);
+    TextFile file;
+    std::string_view view(bytes);
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") {
+        file.encoding = TextEncoding::Utf8Bom;
+        file.lines = splitLines(view.substr(3));
+    } else if (view.substr(0, 2) == "\xFF\xFE") {
+        file.encoding = TextEncoding::Utf16LE;
+        file.lines = splitLines(utf16ToUtf8(view.substr(2), true));
+    } else if (view.substr(0, 2) == "\xFE\xFF") {
+        file.encoding = TextEncoding::Utf16BE;
+        file.lines = splitLines(utf16ToUtf8(view.substr(2), false));
+    } else {
+        file.lines = splitLines(view);
+    }
+    return file;
+}
+
+std::vector<std::string> FileSystem::readLines(const std::string& path) const {
+    return readText(path).lines;
+}
+
+void FileSystem::writeBytes(const std::string& path, std::string_view bytes) const {
+    const std::string target = resolve(path);
+    const auto [folder, name] = splitPath(target);
+    std::string temporary =
+        (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." + name +
+        ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        throw FileError(target, systemError("Cannot write file"));
+    }
+    const auto fail = [&](const char* what) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        errno = error;
+        throw FileError(target, systemError(what));
+    };
+    try {
+        writeAll(fd, bytes, target);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    struct stat old {};
+    const mode_t mode = statPath(target, old) ? (old.st_mode & 07777) : newFileMode();
+    if (::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        fail("Cannot write file");
+    }
+    if (::close(fd) != 0) {
+        fail("Cannot write file");
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        fail("Cannot write file");
+    }
+}
+
+void FileSystem::writeLines(const std::string& path, const std::vector<std::string>& lines,
+                            TextEncoding encoding) const {
+    writeBytes(path, encodeLines(lines, encoding));
+}
+
+void FileSystem::writeText(const std::string& path, const TextFile& file) const {
+    writeLines(path, file.lines, file.encoding);
+}
+
+void FileSystem::appendLines(const std::string& path, const std::vector<std::string>& lines) const {
+    const std::string target = resolve(path);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, newFileMode());
+    if (fd < 0) {
+        throw FileError(target, systemError("Cannot write file"));
+    }
+    try {
+        writeAll(fd, encodeLines(lines, TextEncoding::Utf8), target);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) {
+        throw FileError(target, systemError("Cannot write file"));
+    }
+}
+
+}  // namespace tirvo

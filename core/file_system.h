@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/encoding.h"
+
+namespace tirvo {
+
+// A text file as lines, with the encoding it was read in so that it can be written back so.
+struct TextFile {
+    std::vector<std::string> lines;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// The one way to the disk. Names match without regard to letter case, as the program's
+// files were named on a system that ignores case: an existing entry whose name differs
+// only in case is that file, and writing replaces it instead of adding a second one.
+// Every failure is a FileError that names the file.
+class FileSystem {
+public:
+    // folder + separator + name.
+    static std::string join(std::string_view folder, std::string_view name);
+
+    // The path of the existing entry that matches path without regard to case, or path
+    // itself (its folders resolved) when there is none.
+    std::string resolve(const std::string& path) const;
+
+    bool fileExists(const std::string& path) const;
+    bool folderExists(const std::string& path) const;
+
+    // Deletes a file if it exists.
+    void remove(const std::string& path) const;
+    void makeFolder(const std::string& path) const;
+    std::string currentDirectory() const;
+
+    // The plain, visible files of folder whose names match mask ("*" and "?", several
+    // masks separated by ";", "*.*" every file), without regard to case, sorted. A folder
+    // that does not exist lists nothing.
+    std::vector<std::string> list(const std::string& folder, std::string_view mask) const;
+
+    // Lines split at CR LF, LF or CR; a final line break ends the last line.
+    TextFile readText(const std::string& path) const;
+    std::vector<std::string> readLines(const std::string& path) const;
+
+    // Every line followed by CR LF. The file is replaced atomically: the old one stays
+    // whole until the new one is complete.
+    void writeLines(const std::string& path, const std::vector<std::string>& lines,
+                    TextEncoding encoding = TextEncoding::Utf8) const;
+    // Writes back in the encoding the file was read in.
+    void writeText(const std::string& path, const TextFile& file) const;
+
+    // Appends lines (UTF-8, CR LF) to a file, creating it when it is missing.
+    void appendLines(const std::string& path, const std::vector<std::string>& lines) const;
+
+    std::string readBytes(const std::string& path) const;
+    void writeBytes(const std::string& path, std::string_view bytes) const;
+};
+
+bool matchesMask(std::string_view name, std::string_view mask);
+
+// Splits decoded text into lines as the reader does.
+std::vector<std::string> splitLines(std::string_view text);
+
+}  // namespace tirvo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/file_system.h"
+#include "core/process_starter.h"
+#include "core/run_state.h"
+
+namespace tirvo {
+
+// The variants a producer may ask of a report.
+struct ReportOptions {
+    bool convertEveryLine = false;  // ToUtf8 on every line before saving
+    bool deleteOldFirst = false;    // the old report file is deleted before the save
+    bool markEmpty = false;         // an empty report gets the line " Nothing found!"
+    std::string copyPath;           // also saved under this path when not empty
+};
+
+// ResDir + "/work.}}}".
+std::string reportFilePath(const RunState& run);
+
+// The editor the text table names when it exists here, else the desktop's opener.
+std::string editorProgram();
+
+// Saves reports and opens them in the text editor.
+class ReportWriter {
+public:
+    ReportWriter(RunState& run, const FileSystem& files, ProcessStarter& starter);
+
+    // Saves ReportLines as the report file, clears them and starts the editor. A save that
+    // fails clears the lines and starts nothing; a start that fails leaves the file written
+    // and throws ProcessError.
+    void write(const ReportOptions& options = {});
+
+    // Saves a shown list as the report file and opens it; ReportLines stay untouched.
+    void printList(const std::vector<std::string>& lines);
+
+    void startEditor(const std::string& path);
+
+private:
+    RunState& run_;
+    const FileSystem& files_;
+    ProcessStarter& starter_;
+};
+
+// A report that is saved after every data file of a run, so that the file always holds the
+// report so far; only the lines added since the last save are written each time.
+class GrowingReport {
+public:
+    GrowingReport(RunState& run, const FileSystem& files, ProcessStarter& starter);
+    // A run that ends early (an error, a stop) leaves no lines behind.
+    ~GrowingReport();
+    GrowingReport(const GrowingReport&) = delete;
+    GrowingReport& operator=(const GrowingReport&) = delete;
+
+    // Starts a report: ReportLines cleared.
+    void begin();
+    void save();
+    // The last save, then the editor, once.
+    void finish();
+
+private:
+    RunState& run_;
+    const FileSystem& files_;
+    ReportWriter writer_;
+    size_t savedLines_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace tirvo

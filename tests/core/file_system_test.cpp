@@ -1,0 +1,215 @@
+#include "core/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/errors.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using testing::TempDir;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FileSystem files;
+};
+
+TEST_F(FileSystemTest, OpensAFileUnderAnyLetterCase) {
+    dir.write("cod/Interview.TCO", "   12   34Anger\r\n");
+    EXPECT_TRUE(files.fileExists(dir.at("cod/interview.tco")));
+    EXPECT_TRUE(files.fileExists(dir.at("COD/INTERVIEW.tco")));
+    EXPECT_EQ(files.readLines(dir.at("cod/interview.tco")),
+              std::vector<std::string>{"   12   34Anger"});
+    EXPECT_EQ(files.resolve(dir.at("COD/interview.tco")), dir.at("cod/Interview.TCO"));
+    EXPECT_FALSE(files.fileExists(dir.at("cod/other.tco")));
+    EXPECT_TRUE(files.folderExists(dir.at("Cod")));
+    EXPECT_FALSE(files.fileExists(dir.at("cod")));
+}
+
+TEST_F(FileSystemTest, WritingUnderAnotherCaseReplacesTheExistingFile) {
+    dir.write("cod/a.tco", "old\r\n");
+    files.writeLines(dir.at("cod/A.TCO"), {"new"});
+    EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
+    EXPECT_EQ(dir.read("cod/a.tco"), "new\r\n");
+}
+
+TEST_F(FileSystemTest, DeletesUnderAnyLetterCaseAndIgnoresAMissingFile) {
+    dir.write("res/work.}}}", "x\r\n");
+    files.remove(dir.at("RES/WORK.}}}"));
+    EXPECT_FALSE(dir.exists("res/work.}}}"));
+    EXPECT_NO_THROW(files.remove(dir.at("res/work.}}}")));
+}
+
+TEST_F(FileSystemTest, ListsPlainVisibleFilesByMaskWithoutRegardToCase) {
+    for (const char* name : {"x_dt.CSV", "y_DT.csv", "z.csv", "README", "b.cco", "A.CCO",
+                             ".hidden.cco", ".a.tco.tmp-123456", "c.cco.bak"}) {
+        dir.write(std::string("res/") + name, "");
+    }
+    dir.makeFolder("res/folder.cco");
+    const std::string res = dir.at("res");
+    EXPECT_EQ(files.list(res, "*_DT.csv"), (std::vector<std::string>{"x_dt.CSV", "y_DT.csv"}));
+    EXPECT_EQ(files.list(res, "*.cco"), (std::vector<std::string>{"A.CCO", "b.cco"}));
+    EXPECT_EQ(files.list(res, "*.*"),
+              (std::vector<std::string>{"A.CCO", "b.cco", "c.cco.bak", "README", "x_dt.CSV",
+                                        "y_DT.csv", "z.csv"}));
+    EXPECT_EQ(files.list(res, "?.csv"), std::vector<std::string>{"z.csv"});
+    EXPECT_EQ(files.list(res, "*.cco;*.csv").size(), 5u);
+    EXPECT_TRUE(files.list(dir.at("missing"), "*.*").empty());
+}
+
+TEST(MaskMatch, FollowsTheFileListRules) {
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"README", "*.*", true},
+        {"a.prj", "*.PRJ", true},
+        {"a.prj.old", "*.prj", false},
+        {"p_TT.csv", "*_TT.csv", true},
+        {"p_DT.csv", "*_TT.csv", false},
+        {"abc", "a*c", true},
+        {"ac", "a?c", false},
+        {"a[1].cco", "a[1].cco", true},
+        {"x", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(matchesMask(c.name, c.mask), c.matches) << c.name << " / " << c.mask;
+    }
+}
+
+TEST(SplitLines, AcceptsEveryLineBreak) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(splitLines(""), Lines{});
+    EXPECT_EQ(splitLines("a"), Lines{"a"});
+    EXPECT_EQ(splitLines("a\r\n"), Lines{"a"});
+    EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitLines("a\r\n\r\n"), (Lines{"a", ""}));
+    EXPECT_EQ(splitLines("\n\n"), (Lines{"", ""}));
+    EXPECT_EQ(splitLines("a\n\rb"), (Lines{"a", "", "b"}));
+}
+
+TEST_F(FileSystemTest, WritesCrLfAfterEveryLineAsUtf8WithoutMark) {
+    files.writeLines(dir.at("new.txt"), {"\xC3\xA4", "", "last"});
+    EXPECT_EQ(dir.read("new.txt"), "\xC3\xA4\r\n\r\nlast\r\n");
+    files.writeLines(dir.at("empty.txt"), {});
+    EXPECT_EQ(dir.read("empty.txt"), "");
+}
+
+TEST_F(FileSystemTest, KeepsTheMarkAndEncodingOfAFileWrittenBackAsRead) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"le.tme",
+         std::string("\xFF\xFE"
+                     "a\0\xE4\0\r\0\n\0",
+                     10),
+         TextEncoding::Utf16LE},
+        {"be.tme", std::string("\xFE\xFF\0a\0\xE4\0\r\0\n", 10), TextEncoding::Utf16BE},
+        {"bom.tme",
+         "\xEF\xBB\xBF"
+         "a\xC3\xA4\r\n",
+         TextEncoding::Utf8Bom},
+        {"plain.tme", "a\xE4\r\n", TextEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        dir.write(c.name, c.bytes);
+        const TextFile file = files.readText(dir.at(c.name));
+        EXPECT_EQ(file.encoding, c.encoding) << c.name;
+        ASSERT_EQ(file.lines.size(), 1u) << c.name;
+        files.writeText(dir.at(c.name), file);
+        EXPECT_EQ(dir.read(c.name), c.bytes) << c.name;
+    }
+    EXPECT_EQ(files.readLines(dir.at("le.tme")), std::vector<std::string>{"a\xC3\xA4"});
+}
+
+TEST_F(FileSystemTest, ReadingAMissingFileNamesIt) {
+    try {
+        files.readLines(dir.at("cod/missing.tco"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), dir.at("cod/missing.tco"));
+        EXPECT_NE(std::string(error.what()).find("missing.tco"), std::string::npos);
+    }
+}
+
+TEST_F(FileSystemTest, AFailedWriteIntoAMissingFolderNamesTheFile) {
+    EXPECT_THROW(files.writeLines(dir.at("nowhere/a.tco"), {"x"}), FileError);
+    EXPECT_FALSE(dir.exists("nowhere"));
+}
+
+TEST_F(FileSystemTest, AFailedWriteInAReadOnlyFolderLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind root; see the size-limit test";
+    }
+    dir.write("cod/a.tco", "old\r\n");
+    ::chmod(dir.at("cod").c_str(), 0555);
+    EXPECT_THROW(files.writeLines(dir.at("cod/a.tco"), {"new"}), FileError);
+    ::chmod(dir.at("cod").c_str(), 0755);
+    EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n");
+    EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
+}
+
+// A write that fails half-way (here: the file size limit, which binds root too) must leave
+// the old file intact and no temporary file behind.
+TEST_F(FileSystemTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile) {
+    dir.write("cod/a.tco", "old\r\n");
+    const std::vector<std::string> many(10000, "   12   34a code that is long enough");
+
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    bool failed = false;
+    try {
+        files.writeLines(dir.at("cod/a.tco"), many);
+    } catch (const FileError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n");
+    EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
+}
+
+TEST_F(FileSystemTest, KeepsTheModeOfAReplacedFile) {
+    dir.write("a.txt", "x\r\n");
+    ::chmod(dir.at("a.txt").c_str(), 0640);
+    files.writeLines(dir.at("a.txt"), {"y"});
+    struct stat info {};
+    ::stat(dir.at("a.txt").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileSystemTest, AppendsLinesAndCreatesAMissingFile) {
+    files.appendLines(dir.at("r.txt"), {"a"});
+    files.appendLines(dir.at("R.TXT"), {"b", "c"});
+    EXPECT_EQ(dir.read("r.txt"), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"r.txt"});
+}
+
+TEST_F(FileSystemTest, MakesAFolderAndToleratesOneThatExists) {
+    files.makeFolder(dir.at("mco"));
+    files.makeFolder(dir.at("MCO/reg"));
+    files.makeFolder(dir.at("mco/reg"));
+    EXPECT_EQ(dir.entries("mco"), std::vector<std::string>{"reg"});
+    EXPECT_THROW(files.makeFolder(dir.at("missing/reg")), FileError);
+}
+
+}  // namespace
+}  // namespace tirvo

@@ -1,0 +1,132 @@
+#include "core/report.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/text_table.h"
+#include "tests/support/doubles.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using testing::RecordingProcessStarter;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.makeFolder("my study/res");
+        run.ResDir = dir.at("my study/res");
+    }
+    std::string report() const { return dir.read("my study/res/work.}}}"); }
+
+    TempDir dir;
+    FileSystem files;
+    RunState run;
+    RecordingProcessStarter starter;
+    ReportWriter writer{run, files, starter};
+};
+
+TEST_F(ReportTest, SavesTheLinesAndOpensTheFileAsOneArgument) {
+    run.ReportLines = {"Retrieval", "  Anger"};
+    writer.write();
+    EXPECT_EQ(report(), "Retrieval\r\n  Anger\r\n");
+    ASSERT_EQ(starter.starts().size(), 1u);
+    EXPECT_EQ(starter.starts()[0].arguments, Lines{dir.at("my study/res/work.}}}")});
+    EXPECT_EQ(starter.starts()[0].program, "xdg-open");
+    EXPECT_TRUE(run.ReportLines.empty());
+}
+
+TEST_F(ReportTest, AnEmptyReportWritesAnEmptyFileAndStillOpensTheEditor) {
+    dir.write("my study/res/work.}}}", "old\r\n");
+    writer.write();
+    EXPECT_EQ(report(), "");
+    EXPECT_EQ(starter.starts().size(), 1u);
+}
+
+TEST_F(ReportTest, TwoReportsInARowEachOpenTheEditorAndTheSecondReplacesTheFirst) {
+    run.ReportLines = {"first", "report"};
+    writer.write();
+    run.ReportLines = {"second"};
+    writer.write();
+    EXPECT_EQ(report(), "second\r\n");
+    EXPECT_EQ(starter.starts().size(), 2u);
+    EXPECT_TRUE(run.ReportLines.empty());
+}
+
+TEST_F(ReportTest, AppliesTheRequestedVariants) {
+    run.ReportLines = {"K\xE4se"};
+    ReportOptions converted;
+    converted.convertEveryLine = true;
+    converted.copyPath = dir.at("my study/res/cat.txt");
+    writer.write(converted);
+    EXPECT_EQ(report(), "K\xC3\xA4se\r\n");
+    EXPECT_EQ(dir.read("my study/res/cat.txt"), "K\xC3\xA4se\r\n");
+
+    ReportOptions marked;
+    marked.deleteOldFirst = true;
+    marked.markEmpty = true;
+    writer.write(marked);
+    EXPECT_EQ(report(), MessageTexts[59] + "\r\n");
+    EXPECT_EQ(MessageTexts[59], " Nothing found!");
+}
+
+TEST_F(ReportTest, AFailedSaveClearsTheLinesAndStartsNoEditor) {
+    run.ResDir = dir.at("missing");
+    run.ReportLines = {"x"};
+    EXPECT_THROW(writer.write(), FileError);
+    EXPECT_TRUE(run.ReportLines.empty());
+    EXPECT_TRUE(starter.starts().empty());
+}
+
+TEST_F(ReportTest, AFailedStartLeavesTheFileWritten) {
+    starter.failNextStarts(true);
+    run.ReportLines = {"kept"};
+    EXPECT_THROW(writer.write(), ProcessError);
+    EXPECT_EQ(report(), "kept\r\n");
+    EXPECT_TRUE(run.ReportLines.empty());
+}
+
+TEST_F(ReportTest, PrintingAShownListLeavesReportLinesAlone) {
+    run.ReportLines = {"being built"};
+    writer.printList({"   12   34Anger", "   40   50Joy"});
+    EXPECT_EQ(report(), "   12   34Anger\r\n   40   50Joy\r\n");
+    EXPECT_EQ(run.ReportLines, Lines{"being built"});
+    EXPECT_EQ(starter.starts().size(), 1u);
+}
+
+TEST_F(ReportTest, AGrowingReportHoldsTheReportSoFarAndOpensTheEditorOnce) {
+    dir.write("my study/res/work.}}}", "an earlier report\r\n");
+    GrowingReport growing(run, files, starter);
+    growing.begin();
+    run.ReportLines.push_back("file 1");
+    growing.save();
+    EXPECT_EQ(report(), "file 1\r\n");
+    run.ReportLines.push_back("file 2");
+    run.ReportLines.push_back("  hit");
+    growing.save();
+    EXPECT_EQ(report(), "file 1\r\nfile 2\r\n  hit\r\n");
+    EXPECT_TRUE(starter.starts().empty());
+    run.ReportLines.push_back("end");
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\nfile 2\r\n  hit\r\nend\r\n");
+    EXPECT_EQ(starter.starts().size(), 1u);
+    EXPECT_TRUE(run.ReportLines.empty());
+}
+
+TEST_F(ReportTest, AGrowingReportStoppedEarlyLeavesNoLinesAndStartsNothing) {
+    {
+        GrowingReport growing(run, files, starter);
+        growing.begin();
+        run.ReportLines.push_back("file 1");
+        growing.save();
+    }
+    EXPECT_TRUE(run.ReportLines.empty());
+    EXPECT_TRUE(starter.starts().empty());
+    EXPECT_EQ(report(), "file 1\r\n");
+}
+
+}  // namespace
+}  // namespace tirvo
