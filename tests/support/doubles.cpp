@@ -14,7 +14,8 @@ void RecordingProcessStarter::start(const std::string& program,
 
 void ScriptedWindowHost::showModal(Window& window) {
     shown_.emplace_back(window.className());
-    if (onShow) {
+    window.shown();
+    if (onShow && !window.closing()) {
         onShow(window);
     }
 }

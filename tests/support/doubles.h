@@ -26,7 +26,8 @@ private:
     bool fail_ = false;
 };
 
-// Records each window shown; onShow runs while the window is "open", as a user would act.
+// Records each window shown and runs its FormShow; onShow then acts as the user would while
+// the window is open (not when FormShow closed it at once).
 class ScriptedWindowHost : public WindowHost {
 public:
     void showModal(Window& window) override;

@@ -1,0 +1,22 @@
+#include "core/file_list_box.h"
+
+namespace tirvo {
+
+FileListBox::FileListBox(const FileSystem& files, Selection selection)
+    : ListBox(Sorted, selection), files_(files) {}
+
+void FileListBox::setDirectory(const std::string& directory) {
+    directory_ = directory;
+    UpdateFileList();
+}
+
+void FileListBox::setMask(const std::string& mask) {
+    mask_ = mask;
+    UpdateFileList();
+}
+
+void FileListBox::UpdateFileList() {
+    setItems(directory_.empty() ? std::vector<std::string>{} : files_.list(directory_, mask_));
+}
+
+}  // namespace tirvo

@@ -1,0 +1,53 @@
+#include <QLineEdit>
+
+#include "core/edit.h"
+#include "ui/control_binders.h"
+#include "ui/qt_text.h"
+
+namespace tirvo::ui {
+
+bool bindEdit(Control& control, QObject& target, Binding& binding) {
+    auto* model = dynamic_cast<Edit*>(&control);
+    auto* widget = qobject_cast<QLineEdit*>(&target);
+    if (model == nullptr || widget == nullptr) {
+        return false;
+    }
+    bindCommon(*model, *widget, binding);
+    auto update = [model, widget] {
+        const QSignalBlocker blocker(widget);
+        const QString text = toQt(model->Text());
+        if (widget->text() != text) {
+            widget->setText(text);
+        }
+        const int maxLength = model->MaxLength() > 0 ? model->MaxLength() : 32767;
+        if (widget->maxLength() != maxLength) {
+            widget->setMaxLength(maxLength);
+        }
+        if (widget->isReadOnly() != model->ReadOnly()) {
+            widget->setReadOnly(model->ReadOnly());
+        }
+    };
+    update();
+    binding.listen(*model, [update](const ControlChange&) { update(); });
+    QObject::connect(widget, &QLineEdit::textEdited, binding.context(),
+                     [model, &binding](const QString& text) {
+                         binding.invoke([&] { model->userEdit(fromQt(text)); });
+                     });
+    watchMouse(*widget, binding,
+               {.down = [model](MouseButton button, QPoint) { model->mouseDown(button); },
+                .up =
+                    [model](MouseButton button, QPoint) {
+                        if (button == MouseButton::Left) {
+                            model->click();
+                        }
+                    },
+                .doubleClick =
+                    [model](MouseButton button, QPoint) {
+                        if (button == MouseButton::Left) {
+                            model->doubleClick();
+                        }
+                    }});
+    return true;
+}
+
+}  // namespace tirvo::ui

@@ -1,0 +1,55 @@
+#include "ui/binding.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/control_binders.h"
+#include "ui/qt_text.h"
+
+namespace tirvo::ui {
+
+Binding::Binding(Window& model, QWidget& root, const HandlerGuard& guard)
+    : model_(model), root_(root), guard_(guard) {}
+
+Binding::~Binding() {
+    for (const auto& [control, id] : listeners_) {
+        control->unlisten(id);
+    }
+}
+
+void Binding::invoke(const std::function<void()>& action) {
+    ++depth_;
+    guard_.run(action);
+    --depth_;
+    if (depth_ == 0 && model_.closing() && onClosing) {
+        onClosing();
+    }
+}
+
+void Binding::listen(Control& control, Control::Listener listener) {
+    listeners_.emplace_back(&control, control.listen(std::move(listener)));
+}
+
+void bindAll(Binding& binding) {
+    Window& model = binding.model();
+    QWidget& root = binding.root();
+    root.setWindowTitle(toQt(model.Caption()));
+    binding.listen(model, [&model, &root, &binding](const ControlChange&) {
+        if (root.windowTitle() != toQt(model.Caption())) {
+            root.setWindowTitle(toQt(model.Caption()));
+        }
+    });
+    for (const auto& [name, control] : model.controls()) {
+        QObject* target = root.findChild<QObject*>(QString::fromStdString(name));
+        if (target == nullptr) {
+            throw std::logic_error(std::string(model.className()) + ": no widget named \"" + name +
+                                   "\"");
+        }
+        if (!bindControl(*control, *target, binding)) {
+            throw std::logic_error(std::string(model.className()) + ": widget \"" + name +
+                                   "\" is not of the control's kind");
+        }
+    }
+}
+
+}  // namespace tirvo::ui

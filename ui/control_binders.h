@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+#include "core/control.h"
+#include "ui/binding.h"
+
+namespace tirvo::ui {
+
+// Binds one control to its widget; false when the control or the widget is of another kind.
+bool bindControl(Control& control, QObject& target, Binding& binding);
+
+// What every control kind shares: visible (the control's own flag), enabled, font colour,
+// focus, z-order and repaint requests.
+void bindCommon(Control& control, QWidget& widget, Binding& binding);
+
+// Mouse presses, releases and double clicks on a widget, as the program's events see them.
+struct MouseHandlers {
+    std::function<void(MouseButton, QPoint)> down;
+    std::function<void(MouseButton, QPoint)> up;
+    std::function<void(MouseButton, QPoint)> doubleClick;
+};
+void watchMouse(QWidget& widget, Binding& binding, MouseHandlers handlers);
+
+// One binder per control kind, tried in turn by bindControl; each checks both kinds.
+bool bindEdit(Control& control, QObject& target, Binding& binding);
+bool bindButton(Control& control, QObject& target, Binding& binding);
+bool bindMenuItem(Control& control, QObject& target, Binding& binding);
+bool bindImage(Control& control, QObject& target, Binding& binding);
+
+}  // namespace tirvo::ui
