@@ -29,5 +29,19 @@ bool bindEdit(Control& control, QObject& target, Binding& binding);
 bool bindButton(Control& control, QObject& target, Binding& binding);
 bool bindMenuItem(Control& control, QObject& target, Binding& binding);
 bool bindImage(Control& control, QObject& target, Binding& binding);
+bool bindLabel(Control& control, QObject& target, Binding& binding);
+bool bindMemo(Control& control, QObject& target, Binding& binding);
+bool bindPanel(Control& control, QObject& target, Binding& binding);
+bool bindCheckBox(Control& control, QObject& target, Binding& binding);
+bool bindRadioButton(Control& control, QObject& target, Binding& binding);
+bool bindRadioGroup(Control& control, QObject& target, Binding& binding);
+bool bindSpinEdit(Control& control, QObject& target, Binding& binding);
+bool bindProgressBar(Control& control, QObject& target, Binding& binding);
+bool bindTrackBar(Control& control, QObject& target, Binding& binding);
+bool bindTimer(Control& control, QObject& target, Binding& binding);
+bool bindDateTimeEdit(Control& control, QObject& target, Binding& binding);
+bool bindLabeledEdit(Control& control, QObject& target, Binding& binding);
+bool bindListBox(Control& control, QObject& target, Binding& binding);
+bool bindStringGrid(Control& control, QObject& target, Binding& binding);
 
 }  // namespace tirvo::ui

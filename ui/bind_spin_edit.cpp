@@ -1,0 +1,8 @@
+#include "ui/control_binders.h"
+
+namespace tirvo::ui {
+
+// Not built yet.
+bool bindSpinEdit(Control&, QObject&, Binding&) { return false; }
+
+}  // namespace tirvo::ui
