@@ -1,3 +1,50 @@
-int main() {
-    return 0;
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/program_windows.h"
+#include "core/clock.h"
+#include "core/file_system.h"
+#include "core/handler_guard.h"
+#include "core/process_starter.h"
+#include "core/run_state.h"
+#include "ui/main_window_view.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_window_host.h"
+#include "ui/views.h"
+
+int main(int argc, char** argv) {
+    using namespace tirvo;
+    // Video is embedded through an X11 window id, which a Wayland session does not give.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("TIRVO8"));
+
+    RunState run;
+    ui::QtDialogs dialogs;
+    const HandlerGuard guard(dialogs, [] { QCoreApplication::exit(1); });
+    const FileSystem files;
+    PosixProcessStarter starter;
+    SystemClock clock;
+    ui::QtWindowHost host(guard);
+    ui::registerViews(host);
+    ProgramWindows windows({run, dialogs, host, files, starter, clock});
+
+    std::unique_ptr<Tmmenu> menu;
+    std::unique_ptr<ui::MainWindowView> view;
+    if (!guard.run([&] {
+            menu = std::make_unique<Tmmenu>(run, dialogs, host, windows, files);
+            view = std::make_unique<ui::MainWindowView>(*menu, guard);
+        })) {
+        return 1;
+    }
+    view->show();
+    return application.exec();
 }

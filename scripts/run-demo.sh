@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the program and starts it on a demo installation: a root folder with the program
+# folder prg/ and the project folders cod/, mco/ and res/, and a few short recordings.
+# An existing demo installation is kept as it is, codings and all.
+#   scripts/run-demo.sh [demo folder]      (default: ./demo)
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+demo="${1:-$top/demo}"
+mkdir -p "$demo"
+demo="$(cd "$demo" && pwd)"
+
+"$top/scripts/install-deps.sh"
+
+build_dir="${BUILD_DIR:-$top/build}"
+cmake -S "$top" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --parallel --target tirvo8
+
+mkdir -p "$demo/prg" "$demo/cod" "$demo/mco" "$demo/res"
+
+# Short interviews, spoken by espeak-ng; only made when missing.
+record() {
+  local file="$demo/$1" voice="$2" text="$3"
+  [ -f "$file" ] || espeak-ng -v "$voice" -s 140 -w "$file" "$text"
+}
+record interview1.wav en "I was really angry when the letter came. Then I called my sister, and we laughed about it."
+record interview2.wav en-us "Work has been hard this year. Still, I am proud of what our team has done together."
+record interview3.wav en "At first I was afraid of the move. Now I feel at home, and I have made new friends."
+
+cd "$demo/prg"
+exec "$build_dir/ui/tirvo8"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/window.h"
+
+namespace tirvo::ui {
+
+// The dialog a window model is shown in. Esc presses the model's cancel button, as the
+// toolkit does, instead of closing any window; closing by the frame counts as Cancel.
+class ModelDialog : public QDialog {
+public:
+    ModelDialog(Window& model, QWidget* parent = nullptr);
+    Window& model() const { return model_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Window& model_;
+};
+
+}  // namespace tirvo::ui

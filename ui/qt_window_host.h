@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/handler_guard.h"
+#include "core/window_host.h"
+#include "ui/model_dialog.h"
+
+namespace tirvo::ui {
+
+// Shows window models modally in the dialogs their views lay out.
+class QtWindowHost : public WindowHost {
+public:
+    using ViewBuilder = std::function<std::unique_ptr<ModelDialog>(Window&)>;
+
+    explicit QtWindowHost(const HandlerGuard& guard) : guard_(guard) {}
+
+    void registerView(const std::string& className, ViewBuilder builder);
+    bool hasView(const std::string& className) const { return views_.count(className) > 0; }
+
+    // Builds the view, binds it, runs FormShow and, unless FormShow closed the window,
+    // waits until it closes. The dialog is freed once control is back in the event loop,
+    // after the handler that opened it has returned.
+    void showModal(Window& window) override;
+
+private:
+    const HandlerGuard& guard_;
+    std::map<std::string, ViewBuilder> views_;
+};
+
+}  // namespace tirvo::ui
