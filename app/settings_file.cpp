@@ -1,17 +1,41 @@
 #include "app/settings_file.h"
 
+#include "core/text_table.h"
+
 namespace tirvo {
 
 std::string SettingsFile::pathIn(const std::string& programDir) {
     return FileSystem::join(programDir, kName);
 }
 
-std::vector<std::string> SettingsFile::read(const FileSystem& files, const std::string& path) {
-    std::vector<std::string> lines = files.readLines(path);
-    if (lines.size() < kLines) {
-        lines.resize(kLines, kUnset);
+TextFile SettingsFile::load(const FileSystem& files, const std::string& path) {
+    TextFile settings = files.readText(path);
+    if (settings.lines.size() < kLines) {
+        settings.lines.resize(kLines, kUnset);
     }
-    return lines;
+    return settings;
+}
+
+std::vector<std::string> SettingsFile::read(const FileSystem& files, const std::string& path) {
+    return load(files, path).lines;
+}
+
+TextFile SettingsFile::unset() {
+    TextFile settings;
+    settings.lines.assign(kLines, kUnset);
+    return settings;
+}
+
+void SettingsFile::save(const FileSystem& files, const std::string& path,
+                        const TextFile& settings) {
+    files.writeText(path, settings);
+}
+
+std::vector<std::string> SettingsFile::projectLines(const RunState& run) {
+    return {"1",          "Text",           run.ProjectName,
+            run.RootDir,  run.CodDir,       run.McoDir,
+            run.ResDir,   run.PrgDir,       run.ProjectName + ".nam",
+            run.RExePath, CaptionTexts[117]};
 }
 
 }  // namespace tirvo

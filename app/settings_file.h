@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/run_state.h"
 
 namespace tirvo {
 
 // "tirvo8.ini" in the program folder: eleven lines by position, "&" where a line is unset.
+// It is written back in the encoding it was read in.
 struct SettingsFile {
     static constexpr int kLines = 11;
     static constexpr const char* kName = "tirvo8.ini";
@@ -15,8 +17,15 @@ struct SettingsFile {
 
     static std::string pathIn(const std::string& programDir);
 
-    // The lines as read, padded with "&" to eleven so that every line can be addressed.
+    // The file as read, padded with "&" to eleven lines so that every line can be addressed.
+    static TextFile load(const FileSystem& files, const std::string& path);
     static std::vector<std::string> read(const FileSystem& files, const std::string& path);
+    // Eleven lines "&".
+    static TextFile unset();
+    static void save(const FileSystem& files, const std::string& path, const TextFile& settings);
+
+    // The eleven lines of a project just created (also its project file).
+    static std::vector<std::string> projectLines(const RunState& run);
 };
 
 }  // namespace tirvo

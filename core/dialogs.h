@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tirvo {
@@ -23,6 +24,8 @@ public:
     virtual Answer question(const std::string& text) = 0;
     // The box that reports a failure below the program.
     virtual ErrorChoice errorBox(const std::string& text) = 0;
+    // A file-open dialog; nothing when the user cancels it.
+    virtual std::optional<std::string> openFile(const std::string& title) = 0;
 };
 
 }  // namespace tirvo

@@ -109,7 +109,8 @@ std::string textBefore(std::string_view text, char separator) {
 }
 
 std::string textBeforeBar(std::string_view text) {
-    return textBefore(text, '|');
+    const auto bar = text.find('|');
+    return bar == std::string_view::npos ? std::string() : std::string(text.substr(0, bar));
 }
 
 std::string asciiLower(std::string_view text) {

@@ -31,7 +31,7 @@ std::string intToStr(long long value);
 // The last width bytes of Blanks(width) followed by text: right-aligned, cut on overflow.
 std::string rightAligned(std::string_view text, int width);
 
-// The text before the first "|", or the whole text when it has none.
+// The text before the first "|"; empty when the text has none, as a master line is read.
 std::string textBeforeBar(std::string_view text);
 
 // The text before the first occurrence of separator, or the whole text.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +81,14 @@ ErrorChoice QtDialogs::errorBox(const std::string& text) {
                     QMessageBox::Ok | QMessageBox::Abort, owner());
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Abort ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
+}
+
+std::optional<std::string> QtDialogs::openFile(const std::string& title) {
+    const QString path = QFileDialog::getOpenFileName(owner(), toQt(title));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return fromQt(path);
 }
 
 }  // namespace tirvo::ui

@@ -13,6 +13,8 @@ public:
     // without either is its own answer.
     Answer question(const std::string& text) override;
     ErrorChoice errorBox(const std::string& text) override;
+    // Any file: programs on this system carry no extension to filter by.
+    std::optional<std::string> openFile(const std::string& title) override;
 };
 
 }  // namespace tirvo::ui

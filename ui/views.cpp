@@ -1,9 +1,12 @@
 #include "ui/views.h"
 
+#include "ui/project_views.h"
+
 namespace tirvo::ui {
 
-void registerViews(QtWindowHost& /*host*/) {
-    // Each window's view joins here as it is built.
+void registerViews(QtWindowHost& host) {
+    host.registerView("Tnewpro", buildNewProjectView);
+    host.registerView("Tfopro", buildOpenProjectView);
 }
 
 }  // namespace tirvo::ui

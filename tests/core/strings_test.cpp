@@ -83,7 +83,7 @@ TEST(RightAligned, PadsToTheWidthAndKeepsTheLastCharacters) {
 
 TEST(TextBeforeBar, IsTheCodeOfAMasterEntry) {
     EXPECT_EQ(textBeforeBar("Anger|12"), "Anger");
-    EXPECT_EQ(textBeforeBar("Anger"), "Anger");
+    EXPECT_EQ(textBeforeBar("Anger"), "");
     EXPECT_EQ(textBeforeBar("|3"), "");
     EXPECT_EQ(textBeforeBar("a|b|c"), "a");
     EXPECT_EQ(textBefore("Emotions.old.cco", '.'), "Emotions");

@@ -28,6 +28,16 @@ ErrorChoice ScriptedDialogs::errorBox(const std::string& text) {
     return errorChoice_;
 }
 
+std::optional<std::string> ScriptedDialogs::openFile(const std::string& title) {
+    shown_.push_back({Kind::OpenFile, title});
+    if (files_.empty()) {
+        return std::nullopt;
+    }
+    auto next = files_.front();
+    files_.pop_front();
+    return next;
+}
+
 std::vector<std::string> ScriptedDialogs::texts() const {
     std::vector<std::string> result;
     for (const auto& entry : shown_) {

@@ -1,0 +1,210 @@
+#include "app/new_project_window.h"
+
+#include <unordered_map>
+
+#include "app/settings_file.h"
+#include "core/encoding.h"
+#include "core/own_texts.h"
+#include "core/strings.h"
+#include "core/text_table.h"
+#include "projectfiles/code_file.h"
+#include "projectfiles/file_catalog.h"
+#include "projectfiles/master_code_file.h"
+
+namespace tirvo {
+
+namespace {
+constexpr const char* kNoName = "***";
+}
+
+Tnewpro::Tnewpro(RunState& run, Dialogs& dialogs, const FileSystem& files)
+    : FileListBox1(files, ListBox::MultiSelect), run_(run), dialogs_(dialogs), files_(files) {
+    add("Label1", Label1);
+    add("FileListBox1", FileListBox1);
+    add("Label2", Label2);
+    add("ListBox1", ListBox1);
+    add("Label3", Label3);
+    add("Edit1", Edit1);
+    add("Label4", Label4);
+    add("ListBox2", ListBox2);
+    add("Memo1", Memo1);
+    add("Edit2", Edit2);
+    add("BitBtn4", BitBtn4);
+    add("BitBtn5", BitBtn5);
+    add("BitBtn6", BitBtn6);
+    FileListBox1.OnClick = [this] { FileListBox1Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    BitBtn4.OnClick = [this] { BitBtn4Click(); };
+    BitBtn5.OnClick = [this] { BitBtn5Click(); };
+    Edit1.setText(kNoName);
+    Label4.setVisible(false);
+    ListBox2.setVisible(false);
+    Memo1.setVisible(false);
+    Edit2.setVisible(false);
+}
+
+void Tnewpro::FormShow() {
+    setCaption(CaptionTexts[9]);
+    Label1.setCaption(MessageTexts[6]);
+    Label2.setCaption(MessageTexts[7]);
+    Label3.setCaption(CaptionTexts[10]);
+    Label4.setCaption(CaptionTexts[111]);
+    BitBtn4.setCaption(CaptionTexts[136]);
+    BitBtn5.setCaption(CaptionTexts[13]);
+    BitBtn6.setCaption(CaptionTexts[20]);
+    settings_ = TextFile{};
+
+    run_.deriveFolders(files_.currentDirectory());
+    const std::string path = SettingsFile::pathIn(run_.PrgDir);
+    if (files_.fileExists(path)) {
+        // From now on the settings file names no project, even if the window is cancelled.
+        settings_ = SettingsFile::load(files_, path);
+        auto& lines = settings_.lines;
+        lines[0] = "1";
+        lines[1] = "text";
+        lines[2] = SettingsFile::kUnset;
+        lines[3] = run_.RootDir;
+        lines[4] = run_.CodDir;
+        lines[5] = run_.McoDir;
+        lines[6] = run_.ResDir;
+        lines[7] = run_.PrgDir;
+        lines[8] = SettingsFile::kUnset;
+        lines[10] = CaptionTexts[117];
+        SettingsFile::save(files_, path, settings_);
+    } else {
+        settings_ = SettingsFile::unset();
+    }
+    FileListBox1.setMask("*.*");
+    FileListBox1.setDirectory(run_.RootDir);
+    BitBtn4.setVisible(false);
+}
+
+void Tnewpro::FileListBox1Click() {
+    const std::vector<std::string> chosen = FileListBox1.selectedItems();
+    if (chosen.empty()) {
+        dialogs_.message(MessageTexts[2]);
+        return;
+    }
+    // A click reports the whole selection again: earlier choices are not added twice.
+    for (const auto& file : chosen) {
+        if (ListBox1.indexOf(file) < 0) {
+            ListBox1.add(file);
+        }
+    }
+    if (ListBox1.Count() > 0) {
+        BitBtn4.setCaption(CaptionTexts[136]);
+        BitBtn4.setVisible(true);
+    }
+}
+
+void Tnewpro::ListBox1Click() {
+    const std::vector<int> selected = ListBox1.selectedIndexes();
+    for (auto at = selected.rbegin(); at != selected.rend(); ++at) {
+        ListBox1.remove(*at);
+    }
+}
+
+bool Tnewpro::nameRefused(const std::string& name) {
+    if (Edit1.Text() == kNoName || name.empty()) {
+        dialogs_.message(MessageTexts[232]);
+        Edit1.SetFocus();
+        return true;
+    }
+    if (hasPathSeparator(name)) {
+        dialogs_.message(OwnTexts::kNameWithSeparator);
+        Edit1.SetFocus();
+        return true;
+    }
+    return false;
+}
+
+bool Tnewpro::duplicateRefused() {
+    const auto& entries = ListBox1.Items();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            if (entries[i] == entries[j]) {
+                dialogs_.message(entries[i] + MessageTexts[400]);
+                ListBox1.clear();
+                Edit1.setText("");
+                Close();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Tnewpro::sharedCodeFileRefused() {
+    // Names match without regard to case on disk, so such files would write one code file.
+    std::unordered_map<std::string, std::string> byCodeFile;
+    for (const auto& entry : ListBox1.Items()) {
+        const auto [at, added] = byCodeFile.try_emplace(foldCase(codeFileName(entry)), entry);
+        if (!added) {
+            dialogs_.message(OwnTexts::kSharedCodeFile1 + at->second + "\r" + entry +
+                             OwnTexts::kSharedCodeFile2);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tnewpro::countMasterCodes() {
+    std::vector<std::string> codes;
+    for (const auto& entry : ListBox1.Items()) {
+        const std::string codeFile = codeFilePath(run_.CodDir, entry);
+        if (!files_.fileExists(codeFile)) {
+            continue;
+        }
+        for (const auto& line : files_.readLines(codeFile)) {
+            codes.push_back(ToUtf8(codeOf(line)));
+        }
+    }
+    if (codes.empty()) {
+        return;
+    }
+    // Saved in the order of first occurrence; the list then shows them sorted.
+    ListBox2.setSorted(false);
+    ListBox2.setItems(countCodesInFirstOccurrenceOrder(codes));
+    Label4.setVisible(true);
+    ListBox2.setVisible(true);
+    files_.writeLines(masterCodeFilePath(run_.CodDir, run_.ProjectName), ListBox2.Items());
+    ListBox2.setSorted(true);
+}
+
+void Tnewpro::BitBtn4Click() {
+    const std::string name = trim(Edit1.Text());
+    if (nameRefused(name) || duplicateRefused() || sharedCodeFileRefused()) {
+        return;
+    }
+    run_.ProjectName = name;
+    run_.ProjectFileName = name + ".prj";
+    run_.FileCatalogName = name + ".nam";
+    FileCatalog::write(files_, FileCatalog::path(run_.CodDir, run_.FileCatalogName),
+                       ListBox1.Items());
+    countMasterCodes();
+
+    if (settings_.lines.at(9) == SettingsFile::kUnset) {
+        Memo1.setLines({});
+        Memo1.add(CaptionTexts[12] + HelpTexts[1]);
+        Memo1.setVisible(true);
+        const auto program = dialogs_.openFile(CaptionTexts[12] + "(Rgui.exe)");
+        if (!program) {
+            dialogs_.message(MessageTexts[3]);
+            return;
+        }
+        run_.RExePath = *program;
+        Edit2.setText(*program);
+        Edit2.setVisible(true);
+    }
+    settings_.lines = SettingsFile::projectLines(run_);
+    SettingsFile::save(files_, SettingsFile::pathIn(run_.PrgDir), settings_);
+    files_.writeLines(FileSystem::join(run_.CodDir, run_.ProjectFileName), settings_.lines);
+    BitBtn4.setVisible(false);
+    BitBtn5.setCaption(MessageTexts[275]);
+}
+
+void Tnewpro::BitBtn5Click() {
+    Close();
+}
+
+}  // namespace tirvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/button.h"
+#include "core/dialogs.h"
+#include "core/edit.h"
+#include "core/file_list_box.h"
+#include "core/file_system.h"
+#include "core/label.h"
+#include "core/list_box.h"
+#include "core/memo.h"
+#include "core/run_state.h"
+#include "core/window.h"
+
+namespace tirvo {
+
+// Creates a project: its name, its data files from the root folder, the file catalog, a
+// first master code file counted from code files that exist, the settings and project file.
+class Tnewpro : public Window {
+public:
+    Tnewpro(RunState& run, Dialogs& dialogs, const FileSystem& files);
+    std::string_view className() const override { return "Tnewpro"; }
+
+    Label Label1;
+    FileListBox FileListBox1;
+    Label Label2;
+    ListBox ListBox1{ListBox::Sorted, ListBox::MultiSelect};
+    Label Label3;
+    Edit Edit1;
+    Label Label4;
+    ListBox ListBox2;
+    Memo Memo1;
+    Edit Edit2;
+    BitBtn BitBtn4;
+    BitBtn BitBtn5;
+    BitBtn BitBtn6;
+
+    void FileListBox1Click();
+    void ListBox1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+
+protected:
+    void FormShow() override;
+
+private:
+    bool nameRefused(const std::string& name);
+    bool duplicateRefused();
+    bool sharedCodeFileRefused();
+    void countMasterCodes();
+
+    RunState& run_;
+    Dialogs& dialogs_;
+    const FileSystem& files_;
+    TextFile settings_;
+};
+
+}  // namespace tirvo

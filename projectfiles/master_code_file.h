@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tirvo {
+
+// Every code of a project with the number of its codings: "code|count", one line a code.
+
+std::string masterCodeFilePath(const std::string& codDir, const std::string& projectName);
+std::string masterCodeLine(std::string_view code, long long count);
+// The code of a master line: its text before the first "|".
+std::string masterCodeOf(std::string_view line);
+
+// Counts as the rebuild after a save does: within one code file, lines equal without regard
+// to case count once; codes count apart when they differ in any character; "@" never counts.
+// Linear in the number of code lines.
+class MasterCodeCounter {
+public:
+    void addCodeFile(const std::vector<std::string>& lines);
+    // True once a code file has been added, even an empty one.
+    bool anyCodeFile() const { return codeFiles_ > 0; }
+    // The master lines, sorted like a code file.
+    std::vector<std::string> masterLines() const;
+
+private:
+    std::unordered_map<std::string, long long> counts_;
+    int codeFiles_ = 0;
+};
+
+// Counts as the creation of a project does: every line counts, and the lines stand in the
+// order in which each code first occurs; a line shows its code trimmed, while codes that
+// differ only in blanks around them are still counted apart. "@" never counts.
+std::vector<std::string> countCodesInFirstOccurrenceOrder(const std::vector<std::string>& codes);
+
+}  // namespace tirvo
