@@ -776,9 +776,8 @@ const std::array<std::string, 225> CaptionTexts = {{
 
 const std::array<std::string, 60> HelpTexts = {{
     /*   0 */ " Select \"New project\" in the menu \"Project\"!",
-    /*   1 */ "You will find the file \"Rgui.exe\" in the folder \"bin\" of your R installation\r"
-              "(with 64-bit R in its subfolder \"x64\"),\r"
-              "e.g. C:\\Program Files\\R\\R-4.3.1\\bin\\x64\\Rgui.exe",
+    /*   1 */ "On this system R is started by the program \"R\",\r"
+              "usually /usr/bin/R (the command \"which R\" shows where it lies).",
     /*   2 */ "Select the file that you want to code by clicking its name.\r"
               "An \"X\" in front of a name shows that codes already exist for this file.",
     /*   3 */ "The columns of the code grid: \"M\" marks a memo, \"from\" and \"to\" give the position\r"

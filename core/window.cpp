@@ -1,6 +1,7 @@
 #include "core/window.h"
 
 #include "core/button.h"
+#include "core/radio_button.h"
 
 namespace tirvo {
 
@@ -36,6 +37,9 @@ void Window::add(std::string name, Control& control, const Control* parent) {
     if (auto* button = dynamic_cast<Button*>(&control)) {
         // A button with a modal result hands it to its window before its click handler.
         button->setOwner(this);
+    }
+    if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+        radio->joinSiblings(radioSiblings_[control.parent()]);
     }
     controls_.push_back({std::move(name), &control});
 }

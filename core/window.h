@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "core/control.h"
 
 namespace tirvo {
+
+class RadioButton;
 
 enum class ModalResult { None, Ok, Cancel, Close, Yes, No };
 
@@ -61,6 +64,8 @@ private:
     std::string caption_;
     ModalResult modalResult_ = ModalResult::None;
     std::vector<NamedControl> controls_;
+    // The radio buttons of each parent, which exclude each other.
+    std::map<const Control*, std::vector<RadioButton*>> radioSiblings_;
 };
 
 }  // namespace tirvo

@@ -1,17 +1,12 @@
-#include <QLineEdit>
-
-#include "core/edit.h"
 #include "ui/control_binders.h"
+#include "ui/edit_binding.h"
 #include "ui/qt_text.h"
 
 namespace tirvo::ui {
 
-bool bindEdit(Control& control, QObject& target, Binding& binding) {
-    auto* model = dynamic_cast<Edit*>(&control);
-    auto* widget = qobject_cast<QLineEdit*>(&target);
-    if (model == nullptr || widget == nullptr) {
-        return false;
-    }
+void bindEditWidget(Edit& edit, QLineEdit& lineEdit, Binding& binding) {
+    Edit* model = &edit;
+    QLineEdit* widget = &lineEdit;
     bindCommon(*model, *widget, binding);
     auto update = [model, widget] {
         const QSignalBlocker blocker(widget);
@@ -47,6 +42,15 @@ bool bindEdit(Control& control, QObject& target, Binding& binding) {
                             model->doubleClick();
                         }
                     }});
+}
+
+bool bindEdit(Control& control, QObject& target, Binding& binding) {
+    auto* model = dynamic_cast<Edit*>(&control);
+    auto* widget = qobject_cast<QLineEdit*>(&target);
+    if (model == nullptr || widget == nullptr) {
+        return false;
+    }
+    bindEditWidget(*model, *widget, binding);
     return true;
 }
 

@@ -243,7 +243,7 @@ TEST(TextTableDescribed, NameWhatTheUserIsPointedTo) {
         {{"MessageTexts", 206}, "\"Working on Codes\""},
         {{"MessageTexts", 419}, "NOT"},
         {{"CaptionTexts", 163}, "meta-codes"},
-        {{"HelpTexts", 1}, "\"Rgui.exe\""},
+        {{"HelpTexts", 1}, "/usr/bin/R"},
         {{"HelpTexts", 2}, "\"X\""},
         {{"HelpTexts", 3}, "\"M\""},
         {{"HelpTexts", 3}, "\"from\""},
