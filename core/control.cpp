@@ -1,7 +1,5 @@
 #include "core/control.h"
 
-#include <vector>
-
 namespace tirvo {
 
 void Control::setVisible(bool visible) {
@@ -36,23 +34,33 @@ void Control::Repaint() {
 }
 
 int Control::listen(Listener listener) {
-    listeners_[nextListener_] = std::move(listener);
+    listeners_[nextListener_] = {std::move(listener), true};
     return nextListener_++;
 }
 
 void Control::unlisten(int id) {
-    listeners_.erase(id);
+    const auto at = listeners_.find(id);
+    if (at == listeners_.end()) {
+        return;
+    }
+    if (notifying_ > 0) {
+        at->second.live = false;  // erased once the notification is over
+    } else {
+        listeners_.erase(at);
+    }
 }
 
 void Control::notify(ControlChange change) {
-    // A listener may unlisten while being told.
-    std::vector<Listener> current;
-    current.reserve(listeners_.size());
-    for (const auto& [id, listener] : listeners_) {
-        current.push_back(listener);
+    // Listeners are called in place: one that unlistens during the call is only marked, so
+    // neither the iteration nor the running listener is disturbed, and nothing is copied.
+    ++notifying_;
+    for (auto& [id, entry] : listeners_) {
+        if (entry.live) {
+            entry.listener(change);
+        }
     }
-    for (const auto& listener : current) {
-        listener(change);
+    if (--notifying_ == 0) {
+        std::erase_if(listeners_, [](const auto& entry) { return !entry.second.live; });
     }
 }
 

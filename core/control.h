@@ -98,8 +98,13 @@ private:
     int focusRequests_ = 0;
     ZOrder zOrder_ = ZOrder::Unchanged;
     const Control* parent_ = nullptr;
-    std::map<int, Listener> listeners_;
+    struct Entry {
+        Listener listener;
+        bool live = true;
+    };
+    std::map<int, Entry> listeners_;
     int nextListener_ = 0;
+    int notifying_ = 0;
 };
 
 }  // namespace tirvo

@@ -19,4 +19,8 @@ void FileListBox::UpdateFileList() {
     setItems(directory_.empty() ? std::vector<std::string>{} : files_.list(directory_, mask_));
 }
 
+std::string FileListBox::FileName() const {
+    return ItemIndex() < 0 ? std::string() : FileSystem::join(directory_, item(ItemIndex()));
+}
+
 }  // namespace tirvo

@@ -19,6 +19,8 @@ public:
     void setMask(const std::string& mask);
     // Lists the folder again.
     void UpdateFileList();
+    // The current item with its folder; empty when there is none.
+    std::string FileName() const;
 
 private:
     const FileSystem& files_;

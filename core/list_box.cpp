@@ -9,11 +9,25 @@
 namespace tirvo {
 
 namespace {
+
 constexpr auto kItems = ControlChange::Aspect::Items;
+
+void checkIndex(int index, int count) {
+    if (index < 0 || index >= count) {
+        throw std::out_of_range("list index " + std::to_string(index) + " out of bounds (" +
+                                std::to_string(count) + " items)");
+    }
 }
+
+}  // namespace
 
 ListBox::ListBox(Sorting sorting, Selection selection)
     : sorted_(sorting == Sorted), multiSelect_(selection == MultiSelect) {}
+
+const std::string& ListBox::item(int index) const {
+    checkIndex(index, Count());
+    return items_[static_cast<size_t>(index)];
+}
 
 void ListBox::told(ControlChange change) {
     if (updating_ > 0) {
@@ -36,8 +50,8 @@ int ListBox::add(const std::string& text) {
 }
 
 void ListBox::insert(int index, const std::string& text) {
-    if (index < 0 || index > Count()) {
-        throw std::out_of_range("list index out of bounds");
+    if (index != Count()) {
+        checkIndex(index, Count());
     }
     items_.insert(items_.begin() + index, text);
     selected_.insert(selected_.begin() + index, false);
@@ -48,9 +62,7 @@ void ListBox::insert(int index, const std::string& text) {
 }
 
 void ListBox::remove(int index) {
-    if (index < 0 || index >= Count()) {
-        throw std::out_of_range("list index out of bounds");
-    }
+    checkIndex(index, Count());
     items_.erase(items_.begin() + index);
     selected_.erase(selected_.begin() + index);
     if (itemIndex_ == index) {
@@ -82,9 +94,7 @@ void ListBox::setItems(std::vector<std::string> items) {
 }
 
 void ListBox::setItem(int index, const std::string& text) {
-    if (index < 0 || index >= Count()) {
-        throw std::out_of_range("list index out of bounds");
-    }
+    checkIndex(index, Count());
     if (items_[static_cast<size_t>(index)] != text) {
         items_[static_cast<size_t>(index)] = text;
         told({kItems, -1, index, 0});
@@ -121,23 +131,67 @@ void ListBox::setSorted(bool sorted) {
         return;
     }
     sorted_ = sorted;
-    if (sorted_) {
-        setItems(items_);
+    if (!sorted_) {
+        return;
     }
+    // The selection and the current item stay with their items.
+    std::vector<int> order(items_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return compareLines(items_[static_cast<size_t>(a)], items_[static_cast<size_t>(b)]) < 0;
+    });
+    std::vector<std::string> items;
+    std::vector<bool> selected;
+    items.reserve(items_.size());
+    selected.reserve(items_.size());
+    int current = -1;
+    for (const int from : order) {
+        if (from == itemIndex_) {
+            current = static_cast<int>(items.size());
+        }
+        items.push_back(std::move(items_[static_cast<size_t>(from)]));
+        selected.push_back(selected_[static_cast<size_t>(from)]);
+    }
+    items_ = std::move(items);
+    selected_ = std::move(selected);
+    itemIndex_ = current;
+    told({kItems, -1, -1, 0});
+}
+
+void ListBox::setMultiSelect(bool multiSelect) {
+    if (multiSelect_ == multiSelect) {
+        return;
+    }
+    multiSelect_ = multiSelect;
+    if (!multiSelect_) {
+        selected_.assign(items_.size(), false);
+        if (itemIndex_ >= 0) {
+            selected_[static_cast<size_t>(itemIndex_)] = true;
+        }
+    }
+    told({});
+}
+
+void ListBox::select(std::vector<bool> selected, int current) {
+    if (selected == selected_ && current == itemIndex_) {
+        return;
+    }
+    selected_ = std::move(selected);
+    itemIndex_ = current;
+    told({});
 }
 
 void ListBox::setItemIndex(int index) {
     if (index < -1 || index >= Count()) {
         index = -1;
     }
-    if (!multiSelect_) {
-        selected_.assign(items_.size(), false);
-        if (index >= 0) {
-            selected_[static_cast<size_t>(index)] = true;
-        }
+    std::vector<bool> selected(items_.size(), false);
+    if (index >= 0) {
+        selected[static_cast<size_t>(index)] = true;
     }
-    itemIndex_ = index;
-    told({});
+    select(std::move(selected), index);
 }
 
 bool ListBox::Selected(int index) const {
@@ -145,9 +199,7 @@ bool ListBox::Selected(int index) const {
 }
 
 void ListBox::setSelected(int index, bool selected) {
-    if (index < 0 || index >= Count()) {
-        throw std::out_of_range("list index out of bounds");
-    }
+    checkIndex(index, Count());
     if (!multiSelect_) {
         setItemIndex(selected ? index : (itemIndex_ == index ? -1 : itemIndex_));
         return;
@@ -181,26 +233,23 @@ std::vector<std::string> ListBox::selectedItems() const {
 }
 
 void ListBox::clearSelection() {
-    selected_.assign(items_.size(), false);
-    itemIndex_ = -1;
-    told({});
+    select(std::vector<bool>(items_.size(), false), -1);
 }
 
 void ListBox::userSelect(const std::vector<int>& indexes) {
-    selected_.assign(items_.size(), false);
+    std::vector<bool> selected(items_.size(), false);
     int current = -1;
     for (const int index : indexes) {
-        if (index >= 0 && index < Count()) {
-            selected_[static_cast<size_t>(index)] = true;
-            current = index;
-            if (!multiSelect_) {
-                selected_.assign(items_.size(), false);
-                selected_[static_cast<size_t>(index)] = true;
-            }
+        if (index < 0 || index >= Count()) {
+            continue;
         }
+        if (!multiSelect_ && current >= 0) {
+            selected[static_cast<size_t>(current)] = false;
+        }
+        selected[static_cast<size_t>(index)] = true;
+        current = index;
     }
-    itemIndex_ = current;
-    told({});
+    select(std::move(selected), current);
 }
 
 void ListBox::userSelect(const std::vector<std::string>& texts) {

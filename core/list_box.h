@@ -9,7 +9,8 @@ namespace tirvo {
 
 // A list of text lines. A sorted list keeps its items in the program's sorted order, each
 // added item at its place, duplicates kept. ItemIndex is the current item (in a
-// multi-select list the one last clicked); setting it from code fires no event.
+// multi-select list the one last clicked); setting it from code selects that item alone, as
+// the toolkit's lists do in both modes, and fires no event.
 class ListBox : public Control {
 public:
     enum Sorting { Unsorted, Sorted };
@@ -23,7 +24,7 @@ public:
 
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
-    const std::string& item(int index) const { return items_.at(static_cast<size_t>(index)); }
+    const std::string& item(int index) const;
 
     // The index the item got.
     int add(const std::string& text);
@@ -44,6 +45,8 @@ public:
     // Switching sorting on sorts the items.
     void setSorted(bool sorted);
     bool isMultiSelect() const { return multiSelect_; }
+    // Switching to single selection keeps only the current item selected.
+    void setMultiSelect(bool multiSelect);
 
     int ItemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
@@ -66,6 +69,8 @@ public:
 
 private:
     void told(ControlChange change);
+    // Replaces the selection, telling the view only when it changed.
+    void select(std::vector<bool> selected, int current);
 
     std::vector<std::string> items_;
     std::vector<bool> selected_;

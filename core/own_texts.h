@@ -16,6 +16,9 @@ inline const std::string kSharedCodeFile1 = "The data files\r";
 inline const std::string kSharedCodeFile2 =
     "\rwould share one code file.\rPlease choose only one of them.";
 
+inline const std::string kPositionTooLarge =
+    "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

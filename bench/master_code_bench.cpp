@@ -1,0 +1,67 @@
+// The rebuild of the master code file after a save, on a large project: 500 code files of
+// 2,000 lines each (1,000,000 code lines, 2,000 distinct codes).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <random>
+
+#include "coding/coding_window.h"
+#include "core/strings.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace tirvo;
+
+constexpr int kFiles = 500;
+constexpr int kLinesPerFile = 2000;
+constexpr int kCodes = 2000;
+
+const testing::TempDir& project() {
+    static const testing::TempDir made;
+    static const bool filled = [] {
+        made.makeFolder("cod");
+        const FileSystem files;
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> code(0, kCodes - 1);
+        std::uniform_int_distribution<int> position(0, 90000);
+        std::vector<std::string> catalog;
+        for (int f = 0; f < kFiles; ++f) {
+            const std::string entry = "interview " + std::to_string(f) + ".mp3";
+            catalog.push_back(entry);
+            std::vector<std::string> lines;
+            for (int i = 0; i < kLinesPerFile; ++i) {
+                const int start = position(random);
+                lines.push_back(rightAligned(std::to_string(start), 5) +
+                                rightAligned(std::to_string(start + 50), 5) + "Code " +
+                                std::to_string(code(random)));
+            }
+            files.writeLines(made.at("cod/interview " + std::to_string(f) + ".tco"), lines);
+        }
+        files.writeLines(made.at("cod/big.nam"), catalog);
+        return true;
+    }();
+    (void)filled;
+    return made;
+}
+
+void BM_RebuildMasterCodeFile(benchmark::State& state) {
+    RunState run;
+    run.CodDir = project().at("cod");
+    run.ProjectName = "big";
+    testing::ScriptedDialogs dialogs;
+    const FileSystem files;
+    Tfaudioan window(run, dialogs, files);
+    for (auto _ : state) {
+        window.aktual_MC();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["master_lines"] = static_cast<double>(window.MasterLines.size());
+    state.SetItemsProcessed(state.iterations() * kFiles * kLinesPerFile);
+}
+BENCHMARK(BM_RebuildMasterCodeFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
