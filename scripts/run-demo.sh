@@ -26,5 +26,16 @@ record interview1.wav en "I was really angry when the letter came. Then I called
 record interview2.wav en-us "Work has been hard this year. Still, I am proud of what our team has done together."
 record interview3.wav en "At first I was afraid of the move. Now I feel at home, and I have made new friends."
 
+# A small ready project, written as the program writes one, so that the coding window opens
+# at once. Only made when the installation has no settings file yet.
+crlf() { printf '%s\r\n' "$@"; }
+if [ ! -f "$demo/prg/tirvo8.ini" ]; then
+  r_program=$(command -v R || echo "&")
+  crlf interview1.wav interview2.wav interview3.wav > "$demo/cod/Demo.nam"
+  crlf 1 Text Demo "$demo" "$demo/cod" "$demo/mco" "$demo/res" "$demo/prg" Demo.nam \
+    "$r_program" 'C:\Windows\notepad.exe' > "$demo/prg/tirvo8.ini"
+  cp "$demo/prg/tirvo8.ini" "$demo/cod/Demo.prj"
+fi
+
 cd "$demo/prg"
 exec "$build_dir/ui/tirvo8"
