@@ -3,10 +3,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/settings_file.h"
 #include "core/edit.h"
 #include "core/file_list_box.h"
 #include "core/text_table.h"
+#include "projectfiles/settings_file.h"
 
 namespace tirvo {
 

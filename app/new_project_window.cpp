@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "app/settings_file.h"
 #include "core/encoding.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
@@ -10,6 +9,7 @@
 #include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
+#include "projectfiles/settings_file.h"
 
 namespace tirvo {
 

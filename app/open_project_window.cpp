@@ -1,9 +1,9 @@
 #include "app/open_project_window.h"
 
-#include "app/settings_file.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/file_catalog.h"
+#include "projectfiles/settings_file.h"
 
 namespace tirvo {
 

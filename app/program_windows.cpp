@@ -2,6 +2,7 @@
 
 #include "app/new_project_window.h"
 #include "app/open_project_window.h"
+#include "coding/coding_window.h"
 
 namespace tirvo {
 
@@ -12,6 +13,10 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tfopro") {
         return std::make_unique<Tfopro>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tfaudioan") {
+        return std::make_unique<Tfaudioan>(s.run, s.dialogs, s.host, s.files, s.starter,
+                                           s.makePlayer());
     }
     return nullptr;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/file_system.h"
@@ -7,6 +10,7 @@
 #include "core/run_state.h"
 #include "core/window_factory.h"
 #include "core/window_host.h"
+#include "player/media_player.h"
 
 namespace tirvo {
 
@@ -18,6 +22,8 @@ struct ProgramServices {
     const FileSystem& files;
     ProcessStarter& starter;
     Clock& clock;
+    // A player for each coding window.
+    std::function<std::unique_ptr<MediaPlayer>()> makePlayer;
 };
 
 // The windows of the program, by class name; nothing for a window not built yet.

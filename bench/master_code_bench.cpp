@@ -7,6 +7,8 @@
 
 #include "coding/coding_window.h"
 #include "core/strings.h"
+#include "player/scripted_player.h"
+#include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,7 +54,9 @@ void BM_RebuildMasterCodeFile(benchmark::State& state) {
     run.ProjectName = "big";
     testing::ScriptedDialogs dialogs;
     const FileSystem files;
-    Tfaudioan window(run, dialogs, files);
+    testing::ScriptedWindowHost host;
+    testing::RecordingProcessStarter starter;
+    Tfaudioan window(run, dialogs, host, files, starter, std::make_unique<ScriptedPlayer>());
     for (auto _ : state) {
         window.aktual_MC();
     }

@@ -43,5 +43,6 @@ bool bindDateTimeEdit(Control& control, QObject& target, Binding& binding);
 bool bindLabeledEdit(Control& control, QObject& target, Binding& binding);
 bool bindListBox(Control& control, QObject& target, Binding& binding);
 bool bindStringGrid(Control& control, QObject& target, Binding& binding);
+bool bindPlayer(Control& control, QObject& target, Binding& binding);
 
 }  // namespace tirvo::ui

@@ -12,6 +12,7 @@
 #include "core/handler_guard.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
+#include "player/libvlc_player.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
-    ProgramWindows windows({run, dialogs, host, files, starter, clock});
+    ProgramWindows windows({run, dialogs, host, files, starter, clock,
+                            [] { return std::make_unique<LibVlcPlayer>(); }});
 
     std::unique_ptr<Tmmenu> menu;
     std::unique_ptr<ui::MainWindowView> view;

@@ -1,5 +1,6 @@
 #include "ui/views.h"
 
+#include "ui/coding_view.h"
 #include "ui/project_views.h"
 
 namespace tirvo::ui {
@@ -7,6 +8,7 @@ namespace tirvo::ui {
 void registerViews(QtWindowHost& host) {
     host.registerView("Tnewpro", buildNewProjectView);
     host.registerView("Tfopro", buildOpenProjectView);
+    host.registerView("Tfaudioan", buildCodingView);
 }
 
 }  // namespace tirvo::ui

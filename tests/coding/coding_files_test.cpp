@@ -5,6 +5,8 @@
 #include "coding/coding_window.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
+#include "player/scripted_player.h"
+#include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +39,9 @@ protected:
     RunState run;
     ScriptedDialogs dialogs;
     FileSystem files;
-    Tfaudioan window{run, dialogs, files};
+    testing::ScriptedWindowHost host;
+    testing::RecordingProcessStarter starter;
+    Tfaudioan window{run, dialogs, host, files, starter, std::make_unique<ScriptedPlayer>()};
 };
 
 TEST_F(CodingFilesTest, SavingWritesOneLinePerCodeLeavingOutANeighbourRepeated) {

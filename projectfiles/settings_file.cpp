@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "projectfiles/settings_file.h"
 
 #include "core/text_table.h"
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/control.h"
+
+namespace tirvo {
+
+// The player's states as the coding window reads them: 3 playing, 4 paused.
+enum class PlayerState {
+    Nothing = 0,
+    Opening = 1,
+    Buffering = 2,
+    Playing = 3,
+    Paused = 4,
+    Stopped = 5,
+    Ended = 6,
+    Error = 7
+};
+
+// Plays one media file at a time. Every call and every event is on the user-interface
+// thread; times are milliseconds.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+
+    // Where the media library lies; the system's library is used here, so this does nothing.
+    virtual void setLibraryFolder(const std::string& folder) = 0;
+    // Plays the file from its beginning.
+    virtual void play(const std::string& path) = 0;
+    // Acts only while playing.
+    virtual void pause() = 0;
+    // Acts only while paused.
+    virtual void resume() = 0;
+    // Returns once the player has stopped or the time-out has passed.
+    virtual void stop(int timeoutMs = 1000) = 0;
+    virtual PlayerState state() const = 0;
+    virtual long long length() const = 0;
+    virtual long long time() const = 0;
+    // Seeks; while the player is not playing, the seek raises the time event itself.
+    virtual void setTime(long long ms) = 0;
+    // The native window the video is drawn into (0: none).
+    virtual void setVideoWindow(unsigned long windowId) = 0;
+
+    std::function<void()> OnMediaPlayerOpening;
+    std::function<void(long long length)> OnMediaPlayerLengthChanged;
+    std::function<void(long long time)> OnMediaPlayerTimeChanged;
+    std::function<void(double position)> OnMediaPlayerPositionChanged;
+};
+
+// The player's area on a window: the video, and the mouse presses on it.
+class PlayerControl : public Control {
+public:
+    explicit PlayerControl(MediaPlayer& player) : player_(player) {}
+    MediaPlayer& player() const { return player_; }
+
+    std::function<void(MouseButton)> OnMouseDown;
+    void mouseDown(MouseButton button) {
+        if (OnMouseDown) {
+            OnMouseDown(button);
+        }
+    }
+
+private:
+    MediaPlayer& player_;
+};
+
+}  // namespace tirvo

@@ -1,0 +1,242 @@
+// The coding window: the file grid, choosing a data file, the player's commands and events,
+// and the segment.
+#include "coding/coding_window.h"
+
+#include "core/errors.h"
+#include "core/handler_guard.h"
+#include "core/own_texts.h"
+#include "core/text_table.h"
+#include "tests/coding/coding_fixture.h"
+
+namespace tirvo {
+namespace {
+
+using Kind = testing::ScriptedDialogs::Kind;
+using Lines = std::vector<std::string>;
+
+class CodingWindow : public testing::CodingWindowTest {};
+
+TEST_F(CodingWindow, ShowsTheDataFilesMarkingThoseWithACodeFile) {
+    dir.write("s/cod/b.tco", "    1    2x\r\n");
+    dir.write("s/cod/talk.tco", "    1    2x\r\n");  // talk.flac's code file is talk.ftco
+    window->shown();
+    EXPECT_EQ(window->Caption(), CaptionTexts[6]);
+    EXPECT_EQ(window->SG1.RowCount(), 4);
+    EXPECT_EQ(window->SG1.Rows(0), (Lines{CaptionTexts[18], CaptionTexts[19]}));
+    EXPECT_EQ(window->SG1.Cols(0), (Lines{"Code", "", "  X  ", ""}));
+    EXPECT_EQ(window->SG1.Cols(1), (Lines{"Video file", "a.mp3", "b.mp3", "talk.flac"}));
+    EXPECT_TRUE(window->SG1.visible());
+    EXPECT_FALSE(window->WorkArea.visible());
+    EXPECT_EQ(run.RootDir, dir.at("s"));
+    EXPECT_EQ(run.RExePath, "/usr/bin/R");
+    EXPECT_EQ(run.EditorPath, CaptionTexts[117]);
+}
+
+TEST_F(CodingWindow, AFileCodedInThisShowingGetsItsMarkOnlyWhenShownAgain) {
+    choose(1);
+    window->evon.setText("1");
+    window->ebis.setText("2");
+    window->CodeSlots = {"Anger", "@", "@"};
+    window->aktual_CS(true);
+    EXPECT_EQ(window->SG1.Cells(0, 1), "");
+    window->shown();
+    EXPECT_EQ(window->SG1.Cells(0, 1), "  X  ");
+}
+
+TEST_F(CodingWindow, ChoosingAFileShowsItsCodingsCodesAndMemoMarks) {
+    dir.write("s/cod/a.tco", "   40   50Joy\r\n    5    9K\xE4se\r\n");
+    dir.write("s/cod/p.tmc", "Joy|1\r\nK\xC3\xA4se|1\r\n");
+    dir.write("s/cod/p.tme", "a.mp3|a|   40|b|Joy|c|a memo@\r\n");
+    choose(1);
+    EXPECT_EQ(window->Caption(), CaptionTexts[6] + " - a.mp3");
+    EXPECT_EQ(window->CurrentFile, "a.mp3");
+    EXPECT_TRUE(window->WorkArea.visible());
+    EXPECT_FALSE(window->SG1.visible());
+    EXPECT_EQ(window->CG.Rows(0), (Lines{"M", "from", "to", "Code"}));
+    EXPECT_EQ(window->CG.Rows(1), (Lines{" ", "    5", "    9", "K\xC3\xA4se"}));
+    EXPECT_EQ(window->CG.Rows(2), (Lines{"X", "   40", "   50", "Joy"}));
+    EXPECT_EQ(window->mcbox.Items(), (Lines{"Joy", "K\xC3\xA4se"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(CodingWindow, AnEmptyEntryIsNothingSelected) {
+    dir.write("s/cod/p.nam", "a.mp3\r\n\r\n");
+    choose(2);
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[3]});
+    EXPECT_FALSE(window->WorkArea.visible());
+}
+
+TEST_F(CodingWindow, PlaysTheChosenFileFromTheRootFolder) {
+    choose(3);
+    window->LoopMode = true;
+    window->PlayBtn.click();
+    EXPECT_EQ(player->calls(), Lines{"play " + dir.at("s/talk.flac")});
+    EXPECT_FALSE(window->LoopMode);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "0");
+}
+
+TEST_F(CodingWindow, PositionOneWhilePlayingChangesNothingAndAfterAPauseTakesThePosition) {
+    choose(1);
+    window->PlayBtn.click();
+    player->emitLength(60000);
+    player->emitTime(12345);
+    window->Pos1Btn.click();
+    EXPECT_EQ(window->evon.Text(), "");
+    EXPECT_FALSE(window->Codieren.visible());
+
+    window->PauseBtn.click();
+    window->Pos1Btn.click();
+    EXPECT_EQ(window->evon.Text(), "123");
+    EXPECT_EQ(window->ProgBar.SelStart(), 123);
+    EXPECT_TRUE(window->Codieren.visible());
+
+    player->emitTime(20000);
+    window->Pos2Btn.click();
+    EXPECT_EQ(window->ebis.Text(), "200");
+    EXPECT_EQ(window->ProgBar.SelEnd(), 200);
+}
+
+TEST_F(CodingWindow, TheFirstPositionEventFillsAnEmptyEnd) {
+    choose(1);
+    window->PlayBtn.click();
+    player->setLength(61234);
+    player->emitPosition(0.01);
+    EXPECT_EQ(window->ebis.Text(), "612");
+    window->ebis.setText("300");
+    player->emitPosition(0.02);
+    EXPECT_EQ(window->ebis.Text(), "300");
+}
+
+TEST_F(CodingWindow, LoopSeeksToTheStartAndPausesAtTheEnd) {
+    choose(1);
+    window->PlayBtn.click();
+    player->emitLength(60000);
+    window->PauseBtn.click();
+    window->evon.setText("120");
+    window->ebis.setText("150");  // typed: the end the user sees
+    window->LoopBtn.click();
+    EXPECT_EQ(window->ProgBar.SelEnd(), 150);
+    EXPECT_TRUE(window->LoopMode);
+    EXPECT_EQ(player->calls(),
+              (Lines{"play " + dir.at("s/a.mp3"), "pause", "seek 12000", "resume"}));
+    EXPECT_EQ(window->ProgBar.Position(), 120);  // the seek while paused moved it at once
+    player->emitTime(14900);
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    player->emitTime(15000);
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "150");
+}
+
+TEST_F(CodingWindow, LoopWithoutStartOrEndWarnsTwiceAtMost) {
+    choose(1);
+    window->LoopBtn.click();
+    EXPECT_EQ(dialogs.shown(),
+              (std::vector<testing::ScriptedDialogs::Shown>{{Kind::Warning, MessageTexts[402]},
+                                                            {Kind::Warning, MessageTexts[403]}}));
+    EXPECT_FALSE(window->LoopMode);
+}
+
+TEST_F(CodingWindow, LoopWithAStartThatIsNoNumberShowsTheErrorBoxAndChangesNothing) {
+    choose(1);
+    window->evon.setText("12a");
+    window->ebis.setText("150");
+    const HandlerGuard guard(dialogs);
+    guard.run([&] { window->LoopBtn.click(); });
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, Kind::ErrorBox);
+    EXPECT_FALSE(window->LoopMode);
+    EXPECT_EQ(window->ProgBar.SelEnd(), 0);
+    EXPECT_TRUE(player->calls().empty());
+}
+
+TEST_F(CodingWindow, DraggingIsNotFoughtByTimeEventsAndSeeksOnRelease) {
+    choose(1);
+    window->PlayBtn.click();
+    player->emitLength(60000);
+    player->emitTime(1000);
+    window->ProgBar.mouseDown(MouseButton::Left);
+    window->ProgBar.userMove(400);
+    player->emitTime(2000);
+    EXPECT_EQ(window->ProgBar.Position(), 400);
+    window->ProgBar.mouseUp(MouseButton::Left);
+    EXPECT_EQ(player->calls().back(), "seek 40000");
+    EXPECT_FALSE(window->Dragging);
+    player->emitTime(40100);
+    EXPECT_EQ(window->ProgBar.Position(), 401);
+}
+
+TEST_F(CodingWindow, TheTrackBarFollowsTheLengthAndKeepsWithinIt) {
+    choose(1);
+    player->emitOpening();
+    player->emitLength(5000);
+    EXPECT_EQ(window->ProgBar.Max(), 50);
+    EXPECT_EQ(window->ProgLabel2.Caption(), "50");
+    player->emitTime(9000);
+    EXPECT_EQ(window->ProgBar.Position(), 50);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "50");
+}
+
+TEST_F(CodingWindow, MouseOnTheVideoPausesOrResumes) {
+    choose(1);
+    window->PlayBtn.click();
+    window->PasLibVlcPlayer1.mouseDown(MouseButton::Left);
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+    window->PasLibVlcPlayer1.mouseDown(MouseButton::Right);
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+}
+
+TEST_F(CodingWindow, TheCodingPanelOpensOnlyWhilePausedWithTheMasterCodes) {
+    dir.write("s/cod/p.tmc", "Joy|1\r\nAnger|2\r\n");
+    choose(1);
+    window->CodeBtn.click();
+    EXPECT_FALSE(window->Codieren.visible());
+    window->PlayBtn.click();
+    window->PauseBtn.click();
+    window->mcbox.clear();
+    window->CodeBtn.click();
+    EXPECT_TRUE(window->Codieren.visible());
+    EXPECT_EQ(window->mcbox.Items(), (Lines{"Anger", "Joy"}));
+}
+
+TEST_F(CodingWindow, DoubleClicksEmptyTheSegmentFields) {
+    choose(1);
+    window->evon.setText("12");
+    window->ebis.setText("34");
+    window->evon.doubleClick();
+    window->ebis.doubleClick();
+    EXPECT_EQ(window->evon.Text(), "");
+    EXPECT_EQ(window->ebis.Text(), "");
+}
+
+TEST_F(CodingWindow, HelpFollowsWhatIsShown) {
+    window->shown();
+    window->HBtn1.click();
+    choose(1);
+    window->HBtn1.click();
+    window->Codieren.setVisible(true);
+    window->HBtn1.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{HelpTexts[2], HelpTexts[3], HelpTexts[4]}));
+}
+
+TEST_F(CodingWindow, APositionBeyondTheFieldIsRefused) {
+    choose(1);
+    player->emitLength(20000000);
+    player->emitTime(10000000);  // 100000 tenths of a second
+    window->Pos1Btn.click();
+    EXPECT_EQ(dialogs.texts(), Lines{OwnTexts::kPositionTooLarge});
+    EXPECT_EQ(window->evon.Text(), "");
+}
+
+TEST_F(CodingWindow, CloseClosesTheWindow) {
+    choose(1);
+    window->CancBtn.click();
+    EXPECT_TRUE(window->closing());
+}
+
+TEST_F(CodingWindow, WithoutASettingsFileTheShowingFailsWithTheFileError) {
+    files.remove(dir.at("s/prg/tirvo8.ini"));
+    EXPECT_THROW(window->shown(), FileError);
+}
+
+}  // namespace
+}  // namespace tirvo

@@ -1,0 +1,115 @@
+#include "ui/coding_view.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/view_helpers.h"
+
+namespace tirvo::ui {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, QLayout* layout) {
+    auto* widget = named<QPushButton>(parent, name);
+    layout->addWidget(widget);
+    return widget;
+}
+
+QFrame* buildWorkArea(QWidget* parent) {
+    auto* area = named<QFrame>(parent, "WorkArea");
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto* left = new QVBoxLayout;
+    auto* video = named<QWidget>(area, "PasLibVlcPlayer1");
+    video->setMinimumSize(480, 270);
+    left->addWidget(video, 1);
+    auto* slider = named<QSlider>(area, "ProgBar");
+    slider->setOrientation(Qt::Horizontal);
+    left->addWidget(slider);
+    auto* times = new QHBoxLayout;
+    times->addWidget(named<QLabel>(area, "ProgLabel1"));
+    times->addStretch();
+    times->addWidget(named<QLabel>(area, "ProgLabel2"));
+    left->addLayout(times);
+    auto* commands = new QHBoxLayout;
+    button(area, "PlayBtn", commands);
+    button(area, "PauseBtn", commands)->setIcon(area->style()->standardIcon(QStyle::SP_MediaPause));
+    button(area, "ResumeBtn", commands);
+    button(area, "StopBtn", commands);
+    button(area, "LoopBtn", commands);
+    left->addLayout(commands);
+    auto* segment = new QHBoxLayout;
+    button(area, "Pos1Btn", segment);
+    segment->addWidget(named<QLabel>(area, "lvon"));
+    segment->addWidget(named<QLineEdit>(area, "evon"));
+    button(area, "Pos2Btn", segment);
+    segment->addWidget(named<QLabel>(area, "lbis"));
+    segment->addWidget(named<QLineEdit>(area, "ebis"));
+    button(area, "CodeBtn", segment);
+    left->addLayout(segment);
+    grid->addLayout(left, 0, 0);
+
+    auto* right = new QVBoxLayout;
+    auto* codes = named<QTableView>(area, "CG");
+    codes->setMinimumWidth(360);
+    right->addWidget(codes, 1);
+    auto* find = new QHBoxLayout;
+    find->addWidget(named<QLabel>(area, "Label3"));
+    button(area, "searchB", find);
+    button(area, "substitB", find);
+    button(area, "BtnTimeLine", find);
+    right->addLayout(find);
+    grid->addLayout(right, 0, 1);
+    return area;
+}
+
+QFrame* buildCodingPanel(QWidget* parent) {
+    auto* panel = named<QFrame>(parent, "Codieren");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(named<QLineEdit>(panel, "ecod1"), 0, 0);
+    grid->addWidget(named<QLineEdit>(panel, "ecod2"), 1, 0);
+    grid->addWidget(named<QLineEdit>(panel, "ecod3"), 2, 0);
+    auto* buttons = new QHBoxLayout;
+    button(panel, "csaveBtn", buttons);
+    button(panel, "clearBtn", buttons);
+    button(panel, "ccancBtn", buttons);
+    grid->addLayout(buttons, 3, 0);
+    auto* codes = named<QListWidget>(panel, "mcbox");
+    codes->setMinimumHeight(120);
+    grid->addWidget(codes, 0, 1, 4, 1);
+    return panel;
+}
+
+}  // namespace
+
+std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
+    auto dialog = std::make_unique<ModelDialog>(model);
+    dialog->resize(1040, 720);
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(named<QLabel>(dialog.get(), "Label1"));
+    auto* files = named<QTableView>(dialog.get(), "SG1");
+    files->horizontalHeader()->setStretchLastSection(true);  // the names take the rest
+    layout->addWidget(files, 1);
+    layout->addWidget(buildWorkArea(dialog.get()), 3);
+    layout->addWidget(buildCodingPanel(dialog.get()));
+    auto* bottom = new QHBoxLayout;
+    button(dialog.get(), "HBtn1", bottom);
+    bottom->addStretch();
+    button(dialog.get(), "CancBtn", bottom);
+    layout->addLayout(bottom);
+    return dialog;
+}
+
+}  // namespace tirvo::ui
