@@ -63,6 +63,7 @@ QFrame* buildWorkArea(QWidget* parent) {
     auto* right = new QVBoxLayout;
     auto* codes = named<QTableView>(area, "CG");
     codes->setMinimumWidth(360);
+    codes->horizontalHeader()->setStretchLastSection(true);
     right->addWidget(codes, 1);
     auto* find = new QHBoxLayout;
     find->addWidget(named<QLabel>(area, "Label3"));
