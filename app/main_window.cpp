@@ -169,14 +169,7 @@ void Tmmenu::FormShow() {
         return;
     }
     const std::vector<std::string> lines = SettingsFile::read(files_, settings);
-    run_.ProjectName = lines[2];
-    run_.RootDir = lines[3];
-    run_.CodDir = lines[4];
-    run_.McoDir = lines[5];
-    run_.ResDir = lines[6];
-    run_.PrgDir = lines[7];
-    run_.FileCatalogName = lines[8];
-    run_.RExePath = lines[9];
+    SettingsFile::applyProject(run_, lines);
     run_.EditorPath = lines[10];
 }
 

@@ -88,11 +88,7 @@ void Tfopro::flb2Click() {
     run_.FileCatalogName = run_.ProjectName + ".nam";
     settings_[2] = run_.ProjectName;
     settings_[8] = run_.FileCatalogName;
-    run_.RootDir = settings_[3];
-    run_.CodDir = settings_[4];
-    run_.McoDir = settings_[5];
-    run_.ResDir = settings_[6];
-    run_.PrgDir = settings_[7];
+    SettingsFile::applyFolders(run_, settings_);
     SettingsFile::save(files_, SettingsFile::pathIn(run_.PrgDir), {settings_, settingsEncoding_});
     settings_.clear();
 

@@ -2,7 +2,11 @@
 
 #include "app/new_project_window.h"
 #include "app/open_project_window.h"
+#include "coding/catalog_window.h"
 #include "coding/coding_window.h"
+#include "coding/master_delete_window.h"
+#include "coding/master_rebuild_window.h"
+#include "coding/memo_window.h"
 
 namespace tirvo {
 
@@ -17,6 +21,18 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     if (className == "Tfaudioan") {
         return std::make_unique<Tfaudioan>(s.run, s.dialogs, s.host, s.files, s.starter,
                                            s.makePlayer());
+    }
+    if (className == "Tf_memos") {
+        return std::make_unique<Tf_memos>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tfcatco") {
+        return std::make_unique<Tfcatco>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_master") {
+        return std::make_unique<Tf_master>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_MCrek") {
+        return std::make_unique<Tf_MCrek>(s.run, s.dialogs, s.files);
     }
     return nullptr;
 }

@@ -2,9 +2,12 @@
 
 #include <unordered_set>
 
+#include "coding/memo_window.h"
+#include "coding/timeline_window.h"
 #include "core/collation.h"
 #include "core/encoding.h"
 #include "core/own_texts.h"
+#include "core/report.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/code_file.h"
@@ -31,43 +34,60 @@ Tfaudioan::Tfaudioan(RunState& run, Dialogs& dialogs, WindowHost& host, const Fi
     add("Label1", Label1);
     add("SG1", SG1);
     add("WorkArea", WorkArea);
-    for (auto [name, control] : std::initializer_list<std::pair<const char*, Control*>>{
-             {"PasLibVlcPlayer1", &PasLibVlcPlayer1},
-             {"PlayBtn", &PlayBtn},
-             {"PauseBtn", &PauseBtn},
-             {"ResumeBtn", &ResumeBtn},
-             {"StopBtn", &StopBtn},
-             {"LoopBtn", &LoopBtn},
-             {"Pos1Btn", &Pos1Btn},
-             {"Pos2Btn", &Pos2Btn},
-             {"CodeBtn", &CodeBtn},
-             {"ProgBar", &ProgBar},
-             {"ProgLabel1", &ProgLabel1},
-             {"ProgLabel2", &ProgLabel2},
-             {"lvon", &lvon},
-             {"evon", &evon},
-             {"lbis", &lbis},
-             {"ebis", &ebis},
-             {"CG", &CG},
-             {"Label3", &Label3},
-             {"searchB", &searchB},
-             {"substitB", &substitB},
-             {"BtnTimeLine", &BtnTimeLine},
-         }) {
-        add(name, *control, &WorkArea);
-    }
+    addAll(WorkArea, {
+                         {"PasLibVlcPlayer1", &PasLibVlcPlayer1},
+                         {"PlayBtn", &PlayBtn},
+                         {"PauseBtn", &PauseBtn},
+                         {"ResumeBtn", &ResumeBtn},
+                         {"StopBtn", &StopBtn},
+                         {"LoopBtn", &LoopBtn},
+                         {"Pos1Btn", &Pos1Btn},
+                         {"Pos2Btn", &Pos2Btn},
+                         {"CodeBtn", &CodeBtn},
+                         {"ProgBar", &ProgBar},
+                         {"ProgLabel1", &ProgLabel1},
+                         {"ProgLabel2", &ProgLabel2},
+                         {"lvon", &lvon},
+                         {"evon", &evon},
+                         {"lbis", &lbis},
+                         {"ebis", &ebis},
+                         {"CG", &CG},
+                         {"Label3", &Label3},
+                         {"searchB", &searchB},
+                         {"substitB", &substitB},
+                         {"BtnTimeLine", &BtnTimeLine},
+                     });
     add("Codieren", Codieren);
-    for (auto [name, control] : std::initializer_list<std::pair<const char*, Control*>>{
-             {"ecod1", &ecod1},
-             {"ecod2", &ecod2},
-             {"ecod3", &ecod3},
-             {"mcbox", &mcbox},
-             {"csaveBtn", &csaveBtn},
-             {"ccancBtn", &ccancBtn},
-             {"clearBtn", &clearBtn},
-         }) {
-        add(name, *control, &Codieren);
-    }
+    addAll(Codieren, {
+                         {"ecod1", &ecod1},
+                         {"ecod2", &ecod2},
+                         {"ecod3", &ecod3},
+                         {"mcbox", &mcbox},
+                         {"csaveBtn", &csaveBtn},
+                         {"ccancBtn", &ccancBtn},
+                         {"clearBtn", &clearBtn},
+                     });
+    add("FRPanel", FRPanel);
+    addAll(FRPanel, {
+                        {"holmc", &holmc},
+                        {"LabFEdit", &LabFEdit},
+                        {"LabREdit", &LabREdit},
+                        {"RepEdit", &RepEdit},
+                        {"FRBtn", &FRBtn},
+                        {"NextBtn", &NextBtn},
+                        {"AllBtn", &AllBtn},
+                        {"RepBtn", &RepBtn},
+                        {"FRCBtn", &FRCBtn},
+                        {"ListBox4", &ListBox4},
+                    });
+    add("MessYNC", MessYNC);
+    addAll(MessYNC, {
+                        {"StaticText1", &StaticText1},
+                        {"ListBox2", &ListBox2},
+                        {"YesB", &YesB},
+                        {"NoB", &NoB},
+                        {"CaB", &CaB},
+                    });
     add("HBtn1", HBtn1);
     add("CancBtn", CancBtn);
     wire();
@@ -93,6 +113,30 @@ void Tfaudioan::wire() {
     ebis.OnDblClick = [this] { ebisDblClick(); };
     HBtn1.OnClick = [this] { HBtn1Click(); };
     CancBtn.OnClick = [this] { CancBtnClick(); };
+    BtnTimeLine.OnClick = [this] { BtnTimeLineClick(); };
+    mcbox.OnClick = [this] { mcboxClick(); };
+    clearBtn.OnClick = [this] { clearBtnClick(); };
+    ccancBtn.OnClick = [this] { ccancBtnClick(); };
+    ecod1.OnDblClick = [this] { ecod1DblClick(); };
+    ecod2.OnDblClick = [this] { ecod2DblClick(); };
+    ecod3.OnDblClick = [this] { ecod3DblClick(); };
+    csaveBtn.OnClick = [this] { csaveBtnClick(); };
+    CG.OnMouseDown = [this](MouseButton button) { CGMouseDown(button); };
+    searchB.OnClick = [this] { searchBClick(); };
+    substitB.OnClick = [this] { substitBClick(); };
+    holmc.OnClick = [this] { holmcClick(); };
+    LabFEdit.OnDblClick = [this] { LabFEditDblClick(); };
+    LabREdit.OnDblClick = [this] { LabREditDblClick(); };
+    FRBtn.OnClick = [this] { FRBtnClick(); };
+    NextBtn.OnClick = [this] { NextBtnClick(); };
+    AllBtn.OnClick = [this] { AllBtnClick(); };
+    RepBtn.OnClick = [this] { RepBtnClick(); };
+    FRCBtn.OnClick = [this] { FRCBtnClick(); };
+    ListBox4.OnDblClick = [this] { ListBox4DblClick(); };
+    ListBox4.OnMouseDown = [this](MouseButton button) { ListBox4MouseDown(button); };
+    YesB.OnClick = [this] { YesBClick(); };
+    NoB.OnClick = [this] { NoBClick(); };
+    CaB.OnClick = [this] { CaBClick(); };
     player_->OnMediaPlayerOpening = [this] { PasLibVlcPlayer1MediaPlayerOpening(); };
     player_->OnMediaPlayerLengthChanged = [this](long long length) {
         PasLibVlcPlayer1MediaPlayerLengthChanged(length);
@@ -124,6 +168,12 @@ void Tfaudioan::FormCreate() {
     }
     WorkArea.setVisible(false);
     Codieren.setVisible(false);
+    MessYNC.setVisible(false);
+    FRPanel.setVisible(false);
+    LabFEdit.setReadOnly(true);
+    LabFEdit.setMaxLength(kCodeLength);
+    LabREdit.setMaxLength(kCodeLength);
+    RepBtn.setFontColor(kWhite);
 }
 
 void Tfaudioan::FormShow() {
@@ -156,14 +206,7 @@ void Tfaudioan::FormShow() {
 void Tfaudioan::readSettings() {
     const std::vector<std::string> lines =
         SettingsFile::read(files_, SettingsFile::pathIn(run_.PrgDir));
-    run_.ProjectName = lines[2];
-    run_.RootDir = lines[3];
-    run_.CodDir = lines[4];
-    run_.McoDir = lines[5];
-    run_.ResDir = lines[6];
-    run_.PrgDir = lines[7];
-    run_.FileCatalogName = lines[8];
-    run_.RExePath = lines[9];
+    SettingsFile::applyProject(run_, lines);
     run_.EditorPath = CaptionTexts[117];
 }
 
@@ -184,7 +227,57 @@ void Tfaudioan::fillFileGrid() {
 }
 
 void Tfaudioan::SG1Click() {
-    OKFselectionClick();
+    // The mode says what the grid lists; a catalog named "X.CCO" is a catalog too.
+    if (CatalogMode) {
+        openTimeline();
+    } else {
+        OKFselectionClick();
+    }
+}
+
+void Tfaudioan::BtnTimeLineClick() {
+    const std::vector<std::string> catalogs = files_.list(run_.CodDir, "*.cco");
+    if (catalogs.empty()) {
+        dialogs_.typedMessage(MessageKind::Warning, MessageTexts[18] + CaptionTexts[50]);
+        return;
+    }
+    WorkArea.setVisible(false);
+    SG1.beginUpdate();
+    SG1.Clean();
+    SG1.setRowCount(static_cast<int>(catalogs.size()) + 1);
+    SG1.setRows(0, {"", CaptionTexts[38]});
+    for (size_t i = 0; i < catalogs.size(); ++i) {
+        SG1.setRows(static_cast<int>(i) + 1, {" ZL ", catalogs[i]});
+    }
+    SG1.endUpdate();
+    SG1.setVisible(true);
+    SG1.BringToFront();
+    CatalogMode = true;
+}
+
+void Tfaudioan::openTimeline() {
+    const std::string catalog = SG1.Row() >= 1 ? SG1.Cells(1, SG1.Row()) : std::string();
+    run_.TimelineCatalog = FileSystem::join(run_.CodDir, catalog);
+    // From the code file itself: after a save the work list no longer holds the codings.
+    run_.TimelineCodings.clear();
+    if (files_.fileExists(CodeFileName)) {
+        for (const auto& line : files_.readLines(CodeFileName)) {
+            run_.TimelineCodings.push_back(ToUtf8(line));
+        }
+    }
+    // However the time line ends, the window returns to coding.
+    struct BackToCoding {
+        Tfaudioan& window;
+        RunState& run;
+        ~BackToCoding() {
+            window.WorkArea.setVisible(true);
+            run.TimelineCodings.clear();
+            window.SG1.setVisible(false);
+            window.CatalogMode = false;
+        }
+    } back{*this, run_};
+    Tf_timeline timeline(run_, files_);
+    host_.showModal(timeline);
 }
 
 void Tfaudioan::OKFselectionClick() {
@@ -234,7 +327,9 @@ void Tfaudioan::PauseBtnClick() {
 void Tfaudioan::ResumeBtnClick() {
     LoopMode = false;
     player_->resume();
-    if (ProgBar.Position() >= ProgBar.SelEnd()) {
+    // Stops at a segment end only once one is marked: before that the end is 0, and
+    // Continue would pause again at once.
+    if (ProgBar.SelEnd() > 0 && ProgBar.Position() >= ProgBar.SelEnd()) {
         player_->pause();
     }
 }
@@ -476,6 +571,468 @@ void Tfaudioan::MCeinlesen() {
     }
     mcbox.endUpdate();
     mcbox.Repaint();
+}
+
+void Tfaudioan::mcboxClick() {
+    if (mcbox.ItemIndex() < 0) {
+        return;
+    }
+    const std::string& code = mcbox.item(mcbox.ItemIndex());
+    // A field holding blanks counts as full.
+    for (Edit* field : {&ecod1, &ecod2, &ecod3}) {
+        if (field->Text().empty()) {
+            field->setText(code);
+            return;
+        }
+    }
+}
+
+void Tfaudioan::clearBtnClick() {
+    ecod1.setText("");
+    ecod2.setText("");
+    ecod3.setText("");
+    mcbox.clearSelection();
+}
+
+void Tfaudioan::ccancBtnClick() {
+    clearBtnClick();
+    Codieren.setVisible(false);
+}
+
+void Tfaudioan::ecod1DblClick() {
+    ecod1.setText("");
+}
+void Tfaudioan::ecod2DblClick() {
+    ecod2.setText("");
+}
+void Tfaudioan::ecod3DblClick() {
+    ecod3.setText("");
+}
+
+void Tfaudioan::csaveBtnClick() {
+    ecod1.SetFocus();
+    const Edit* fields[] = {&ecod1, &ecod2, &ecod3};
+    for (size_t i = 0; i < CodeSlots.size(); ++i) {
+        const std::string& text = fields[i]->Text();
+        CodeSlots[i] = trim(text).empty() ? std::string(kNoCode) : ToUtf8(text);
+    }
+    if (CodeSlots[0] == kNoCode && CodeSlots[1] == kNoCode && CodeSlots[2] == kNoCode) {
+        dialogs_.typedMessage(MessageKind::Information, MessageTexts[13]);
+        return;
+    }
+    const int start = toInt(evon.Text());
+    const int end = toInt(ebis.Text());
+    // A negative position, or one beyond the five characters of its field, would be
+    // written wrong.
+    if (start < 0 || end < 0 || start > kLargestPosition || end > kLargestPosition) {
+        dialogs_.typedMessage(MessageKind::Error, OwnTexts::kPositionOutOfRange);
+        return;
+    }
+    if (start > end) {
+        dialogs_.typedMessage(MessageKind::Error, MessageTexts[199]);
+        return;
+    }
+    aktual_CS(true);
+    aktual_SGME();
+    MasterLines.clear();
+    aktual_MC();
+    mcbox.beginUpdate();
+    mcbox.clear();
+    for (const auto& line : MasterLines) {
+        mcbox.add(masterCodeOf(ToUtf8(line)));
+    }
+    mcbox.endUpdate();
+    Codieren.setVisible(false);
+}
+
+void Tfaudioan::CGMouseDown(MouseButton button) {
+    run_.CodeGridCol = CG.mouseCol();
+    run_.CodeGridRow = CG.mouseRow();
+    const int col = run_.CodeGridCol;
+    const int row = run_.CodeGridRow;
+    if (row < 1 || col < 0) {
+        return;  // the header row, or no cell
+    }
+    if (button == MouseButton::Right && col >= 1) {
+        printCodeGrid();
+    } else if (col == 0) {
+        openMemo(row);
+    } else if (col == 1 || col == 2) {
+        CG.setRow(row);
+        run_.TaskCode = 501;
+        PMessYNC();
+    } else {
+        replay(row);
+    }
+}
+
+void Tfaudioan::printCodeGrid() {
+    std::vector<std::string> lines;
+    for (int row = 0; row < CG.RowCount(); ++row) {
+        lines.push_back(CG.Cells(1, row) + " - " + CG.Cells(2, row) + "  " + CG.Cells(3, row));
+    }
+    ReportWriter(run_, files_, starter_).printList(lines);
+}
+
+void Tfaudioan::openMemo(int row) {
+    run_.TaskCode = 200;
+    Tf_memos memo(run_, dialogs_, files_, starter_);
+    memo.e_mtext.setText(CurrentFile);
+    memo.e_mcode.setText(trim(CG.Cells(3, row)));
+    memo.e_mfli.setText(CG.Cells(1, row));
+    memo.m_memo.setLines({});
+    memo.RG1.setVisible(false);
+    if (trim(CG.Cells(0, row)) == "X" && files_.fileExists(MemoFileName)) {
+        const std::string start = trim(CG.Cells(1, row));
+        const std::string code = trim(CG.Cells(3, row));
+        std::vector<std::string> text;
+        for (const auto& line : files_.readLines(MemoFileName)) {
+            const MemoLine found = parseMemoLine(ToUtf8(line));
+            if (trim(found.dataFile) == trim(CurrentFile) && trim(found.position) == start &&
+                trim(found.code) == code) {
+                text.insert(text.end(), found.text.begin(), found.text.end());
+            }
+        }
+        memo.m_memo.setLines(text);
+    }
+    host_.showModal(memo);
+    run_.TaskCode = 0;
+    aktual_SGME();
+}
+
+void Tfaudioan::replay(int row) {
+    LoopMode = true;
+    evon.setText(CG.Cells(1, row));
+    ebis.setText(CG.Cells(2, row));
+    const int start = toInt(evon.Text());
+    const int end = toInt(ebis.Text());
+    // The end first: the seek's own time event must not see the previous segment's end.
+    ProgBar.setSelEnd(end);
+    player_->setTime(static_cast<long long>(start) * 100);
+    ProgBar.setPosition(start);
+    ProgBar.setSelStart(ProgBar.Position());
+    player_->resume();
+    if (ProgBar.Position() >= ProgBar.SelEnd()) {
+        player_->pause();
+    }
+}
+
+void Tfaudioan::PMessYNC() {
+    MessYNC.setVisible(true);
+    MessYNC.BringToFront();
+    StaticText1.setCaption(CaptionTexts[15]);
+    YesB.setCaption(CaptionTexts[30]);
+    NoB.setCaption(CaptionTexts[29]);
+    CaB.setCaption(CaptionTexts[13]);
+    ListBox2.clear();
+    ListBox2.add(" ");
+    ListBox2.setFontColor(kRed);
+    ListBox2.add(run_.TaskCode == 502 ? CaptionTexts[35] : CaptionTexts[28]);
+}
+
+void Tfaudioan::hideQuestion() {
+    // Behind the other controls, as the window had it; nothing overlaps it here, so it hides.
+    MessYNC.SendToBack();
+    MessYNC.setVisible(false);
+    FRPanel.setVisible(false);
+    LabFEdit.setReadOnly(true);
+    LabFEdit.setMaxLength(kCodeLength);
+    LabREdit.setMaxLength(kCodeLength);
+    RepBtn.setFontColor(kWhite);
+}
+
+void Tfaudioan::YesBClick() {
+    if (run_.TaskCode == 501) {
+        deleteCoding(run_.CodeGridRow);
+    } else if (run_.TaskCode == 502) {
+        ReplaceEverywhere = true;
+        setArmed(true);
+        hideQuestion();
+    }
+}
+
+void Tfaudioan::NoBClick() {
+    hideQuestion();
+    ListBox2.clear();
+    ReplaceEverywhere = false;
+}
+
+void Tfaudioan::CaBClick() {
+    NoBClick();
+}
+
+void Tfaudioan::deleteCoding(int row) {
+    if (row < 1 || row >= CG.RowCount()) {
+        return;
+    }
+    const TextFile codeFile =
+        files_.fileExists(CodeFileName) ? files_.readText(CodeFileName) : TextFile{};
+    CodeLines = codeFile.lines;
+    CodeFileEncoding = codeFile.encoding;
+    const std::string coding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
+    for (auto line = CodeLines.begin(); line != CodeLines.end(); ++line) {
+        if (trim(*line) == coding) {
+            CodeLines.erase(line);
+            break;
+        }
+    }
+    sortLines(CodeLines);
+    files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    // Counted again from every code file: a lowered count would lose a code that other
+    // codings still carry.
+    aktual_MC();
+    hideQuestion();
+    fillHolmc();
+    fillCodeGrid();
+    CG.Repaint();
+    aktual_SGME();
+}
+
+void Tfaudioan::fillHolmc() {
+    holmc.beginUpdate();
+    holmc.clear();
+    for (const auto& line : MasterLines) {
+        holmc.add(masterCodeOf(line));
+    }
+    holmc.endUpdate();
+}
+
+void Tfaudioan::openFindPanel() {
+    LabFEdit.setLabelCaption(CaptionTexts[24]);
+    LabREdit.setLabelCaption(CaptionTexts[25]);
+    FRBtn.setCaption(CaptionTexts[24]);
+    NextBtn.setCaption(CaptionTexts[31]);
+    AllBtn.setCaption(CaptionTexts[32]);
+    RepBtn.setCaption(CaptionTexts[14]);
+    MasterLines = files_.readLines(MasterFileName);
+    fillHolmc();
+    FoundRow = -1;
+}
+
+void Tfaudioan::searchBClick() {
+    Codieren.setVisible(false);
+    FRPanel.setVisible(true);
+    LabREdit.setVisible(false);
+    RepEdit.setVisible(false);
+    RepBtn.setVisible(false);
+    openFindPanel();
+}
+
+void Tfaudioan::substitBClick() {
+    Codieren.setVisible(false);
+    run_.TaskCode = 502;
+    ListBox4.clear();
+    ListBox4.setVisible(false);
+    FRPanel.setVisible(true);
+    LabFEdit.setText("");
+    LabREdit.setVisible(true);
+    LabREdit.setText("");
+    RepEdit.setVisible(true);
+    RepBtn.setVisible(true);
+    RepEdit.setText("");
+    openFindPanel();
+}
+
+void Tfaudioan::holmcClick() {
+    if (holmc.ItemIndex() < 0) {
+        return;
+    }
+    const std::string code = holmc.item(holmc.ItemIndex());
+    if (!LabREdit.visible()) {
+        LabFEdit.setText(code);
+        FoundRow = -1;
+    } else if (LabFEdit.Text().empty()) {
+        LabFEdit.setText(code);
+    } else {
+        LabREdit.setText(code);
+    }
+    holmc.clearSelection();
+}
+
+void Tfaudioan::LabFEditDblClick() {
+    LabFEdit.setText("");
+    holmc.clearSelection();
+}
+
+void Tfaudioan::LabREditDblClick() {
+    LabREdit.setText("");
+    holmc.clearSelection();
+}
+
+bool Tfaudioan::searchRefused() {
+    if (LabFEdit.Text().empty()) {
+        dialogs_.message(MessageTexts[3]);
+        return true;
+    }
+    if (RepBtn.visible()) {
+        ReplaceEverywhere = false;
+        if (LabREdit.Text().empty()) {
+            dialogs_.message(MessageTexts[19]);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tfaudioan::hasSearchCode(int row) const {
+    return trim(CG.Cells(3, row)) == trim(LabFEdit.Text());
+}
+
+void Tfaudioan::addHit(int row) {
+    FoundRow = row;
+    ListBox4.add(CG.Cells(1, row) + "  " + CG.Cells(2, row) + "  " + CG.Cells(3, row));
+}
+
+void Tfaudioan::setArmed(bool armed) {
+    Armed = armed;
+    RepBtn.setFontColor(armed ? kGreen : kWhite);
+}
+
+void Tfaudioan::FRBtnClick() {
+    ListBox4.setVisible(true);
+    if (searchRefused()) {
+        return;
+    }
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        if (hasSearchCode(row)) {
+            addHit(row);
+            return;
+        }
+    }
+}
+
+void Tfaudioan::NextBtnClick() {
+    if (searchRefused()) {
+        return;
+    }
+    const int last = CG.RowCount() - 1;
+    if (FoundRow > last) {
+        --FoundRow;
+    }
+    // The header row is never a hit, also when a search starts afresh.
+    for (int row = std::max(FoundRow + 1, 1); row <= last; ++row) {
+        if (hasSearchCode(row)) {
+            addHit(row);
+            if (RepBtn.visible()) {
+                RepEdit.setText(CG.Cells(1, row) + CG.Cells(2, row) + "   " + CG.Cells(3, row));
+                setArmed(true);
+            }
+            return;
+        }
+    }
+}
+
+void Tfaudioan::AllBtnClick() {
+    if (LabFEdit.Text().empty()) {
+        dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    ListBox4.setVisible(false);
+    auto& report = run_.ReportLines;
+    report.clear();
+    report.push_back(CaptionTexts[1] + " " + run_.ProjectName + "  -  " + CodeFileName);
+    report.push_back(">>>   " + LabFEdit.Text() + "   <<<");
+    report.push_back(" ");
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        if (hasSearchCode(row)) {
+            report.push_back(" " + CG.Cells(1, row) + "  " + CG.Cells(2, row) + "  " +
+                             CG.Cells(3, row));
+        }
+    }
+    report.push_back(" ");
+    ReportWriter(run_, files_, starter_).write();
+    if (RepBtn.visible()) {
+        run_.TaskCode = 502;
+        PMessYNC();
+    }
+}
+
+void Tfaudioan::RepBtnClick() {
+    if (LabFEdit.Text().empty() || LabREdit.Text().empty()) {
+        dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    if (!Armed) {
+        return;
+    }
+    TextFile codeFile =
+        files_.fileExists(CodeFileName) ? files_.readText(CodeFileName) : TextFile{};
+    CodeLines = std::move(codeFile.lines);
+    CodeFileEncoding = codeFile.encoding;
+    if (ReplaceEverywhere) {
+        replaceEverywhere();
+    } else {
+        replaceAtFoundRow();
+    }
+}
+
+void Tfaudioan::replaceAtFoundRow() {
+    if (FoundRow < 1 || FoundRow >= CG.RowCount()) {
+        setArmed(false);
+        return;
+    }
+    const std::string start = CG.Cells(1, FoundRow);
+    const std::string end = CG.Cells(2, FoundRow);
+    const std::string code = CG.Cells(3, FoundRow);
+    const std::string& replacement = LabREdit.Text();
+    CG.setCells(3, FoundRow, replacement);
+    // The coding shown in the row, field by field: a line that merely contains the same
+    // texts may be another coding.
+    for (auto& line : CodeLines) {
+        const std::string shown = ToUtf8(line);
+        if (startField(shown) == start && endField(shown) == end && codeOf(shown) == code) {
+            line = makeCodeLine(trim(start), trim(end), replacement);
+            break;
+        }
+    }
+    sortLines(CodeLines);
+    files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    aktual_CS(false);
+    aktual_SGME();
+    MasterLines.clear();
+    aktual_MC();
+    fillHolmc();
+    setArmed(false);
+}
+
+void Tfaudioan::replaceEverywhere() {
+    RepBtn.setVisible(false);
+    setArmed(false);
+    const std::string& replacement = LabREdit.Text();
+    CG.beginUpdate();
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        if (hasSearchCode(row)) {
+            CG.setCells(3, row, replacement);
+        }
+    }
+    CG.endUpdate();
+    const std::string search = trim(LabFEdit.Text());
+    for (auto& line : CodeLines) {
+        if (trim(ToUtf8(codeOf(line))) == search) {
+            line = copyText(line, 1, 2 * kPositionWidth) + replacement;
+        }
+    }
+    sortLines(CodeLines);
+    files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    aktual_SGME();
+    MasterLines.clear();
+    aktual_MC();
+    fillHolmc();
+}
+
+void Tfaudioan::FRCBtnClick() {
+    FRPanel.setVisible(false);
+}
+
+void Tfaudioan::ListBox4DblClick() {
+    ListBox4.clear();
+    ListBox4.setVisible(false);
+}
+
+void Tfaudioan::ListBox4MouseDown(MouseButton button) {
+    if (button == MouseButton::Right) {
+        ReportWriter(run_, files_, starter_).printList(ListBox4.Items());
+    }
 }
 
 }  // namespace tirvo

@@ -71,6 +71,28 @@ public:
     Button ccancBtn;
     Button clearBtn;
 
+    // The find panel: look for the codings of one code, and replace it.
+    Panel FRPanel;
+    // The codes of the master code file in the file's order.
+    ListBox holmc;
+    LabeledEdit LabFEdit;
+    LabeledEdit LabREdit;
+    Edit RepEdit;
+    Button FRBtn;
+    Button NextBtn;
+    Button AllBtn;
+    Button RepBtn;
+    Button FRCBtn;
+    ListBox ListBox4;
+
+    // The question panel, for deleting a coding and replacing a code everywhere.
+    Panel MessYNC;
+    StaticText StaticText1;
+    ListBox ListBox2;
+    Button YesB;
+    Button NoB;
+    Button CaB;
+
     Button HBtn1;
     Button CancBtn;
 
@@ -93,6 +115,14 @@ public:
     bool LoopMode = false;
     // While the mouse holds the track bar, time events do not move it.
     bool Dragging = false;
+    // Set by YES to the question whether to replace a code everywhere in the file.
+    bool ReplaceEverywhere = false;
+    // The file grid lists code catalogs for the time line instead of data files.
+    bool CatalogMode = false;
+    // The code-grid row of the last hit; -1 when a search starts afresh.
+    int FoundRow = -1;
+    // The replace command acts only while armed.
+    bool Armed = false;
 
     // File operations, called in a fixed order by the commands.
     void aktual_CS(bool addEntered);
@@ -101,6 +131,7 @@ public:
     void MCeinlesen();
 
     void SG1Click();
+    void BtnTimeLineClick();
     void OKFselectionClick();
     void PlayBtnClick();
     void PauseBtnClick();
@@ -122,6 +153,33 @@ public:
     void HBtn1Click();
     void CancBtnClick();
 
+    void mcboxClick();
+    void clearBtnClick();
+    void ccancBtnClick();
+    void ecod1DblClick();
+    void ecod2DblClick();
+    void ecod3DblClick();
+    void csaveBtnClick();
+    void CGMouseDown(MouseButton button);
+    void YesBClick();
+    void NoBClick();
+    void CaBClick();
+    // Shows the question panel with the question TaskCode names.
+    void PMessYNC();
+
+    void searchBClick();
+    void substitBClick();
+    void holmcClick();
+    void LabFEditDblClick();
+    void LabREditDblClick();
+    void FRBtnClick();
+    void NextBtnClick();
+    void AllBtnClick();
+    void RepBtnClick();
+    void FRCBtnClick();
+    void ListBox4DblClick();
+    void ListBox4MouseDown(MouseButton button);
+
     // The names of the files of a data file, as choosing it forms them.
     void setCurrentFile(const std::string& catalogEntry);
 
@@ -136,6 +194,20 @@ private:
     void fillFileGrid();
     // Pos. 1 and Pos. 2: the current position into a segment field and the selection.
     void takePosition(Edit& field, bool isStart);
+    void printCodeGrid();
+    void openMemo(int row);
+    void replay(int row);
+    void deleteCoding(int row);
+    void hideQuestion();
+    void openFindPanel();
+    void openTimeline();
+    void fillHolmc();
+    bool searchRefused();
+    void addHit(int row);
+    bool hasSearchCode(int row) const;
+    void setArmed(bool armed);
+    void replaceAtFoundRow();
+    void replaceEverywhere();
 
     RunState& run_;
     Dialogs& dialogs_;

@@ -19,6 +19,16 @@ inline const std::string kSharedCodeFile2 =
 inline const std::string kPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";
 
+inline const std::string kMemoPositionTooLarge =
+    "A position above 99999 (2 h 46 min 39.9 s) belongs to no memo.\rNothing was deleted.";
+
+inline const std::string kPositionOutOfRange =
+    " Error, please correct:\r Positions run from 0 to 99999 (2 h 46 min 39.9 s).";
+
+inline const std::string kRebuildWithoutProject =
+    "No project is open, so the master code file cannot be rebuilt.\r"
+    "Please open or create a project first. Nothing was written.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -29,6 +29,13 @@ Control* Window::findControl(std::string_view name) const {
     return nullptr;
 }
 
+void Window::addAll(const Control& parent,
+                    std::initializer_list<std::pair<const char*, Control*>> controls) {
+    for (const auto& [name, control] : controls) {
+        add(name, *control, &parent);
+    }
+}
+
 void Window::add(std::string name, Control& control, const Control* parent) {
     if (findControl(name) != nullptr) {
         throw std::logic_error(std::string(className()) + " registers \"" + name + "\" twice");

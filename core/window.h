@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,9 @@ protected:
 
     // Registers a control under its name; the window's own parent is kept for panels.
     void add(std::string name, Control& control, const Control* parent = nullptr);
+    // Registers the controls of one panel.
+    void addAll(const Control& parent,
+                std::initializer_list<std::pair<const char*, Control*>> controls);
 
 private:
     std::string caption_;

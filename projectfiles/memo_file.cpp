@@ -35,14 +35,30 @@ MemoLine parseMemoLine(std::string_view line) {
     return memo;
 }
 
+std::string memoKey(std::string_view dataFile, std::string_view positionText,
+                    std::string_view code) {
+    std::string key(dataFile);
+    key += "|a|";
+    key += positionField(positionText);
+    key += "|b|";
+    key += code;
+    key += "|c|";
+    return key;
+}
+
+std::string memoKeyOf(std::string_view line) {
+    const auto c = line.find("|c|");
+    return std::string(c == std::string_view::npos ? line : line.substr(0, c + 3));
+}
+
+std::string memoTextOf(std::string_view line) {
+    const auto c = line.find("|c|");
+    return c == std::string_view::npos ? std::string() : std::string(line.substr(c + 3));
+}
+
 std::string makeMemoLine(std::string_view dataFile, std::string_view positionText,
                          std::string_view code, const std::vector<std::string>& text) {
-    std::string line(dataFile);
-    line += "|a|";
-    line += positionField(positionText);
-    line += "|b|";
-    line += code;
-    line += "|c|";
+    std::string line = memoKey(dataFile, positionText, code);
     for (const auto& memoLine : text) {
         line += memoLine.empty() ? std::string("  ") : memoLine;
         line += '@';

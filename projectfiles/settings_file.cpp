@@ -31,6 +31,21 @@ void SettingsFile::save(const FileSystem& files, const std::string& path,
     files.writeText(path, settings);
 }
 
+void SettingsFile::applyFolders(RunState& run, const std::vector<std::string>& lines) {
+    run.RootDir = lines.at(3);
+    run.CodDir = lines.at(4);
+    run.McoDir = lines.at(5);
+    run.ResDir = lines.at(6);
+    run.PrgDir = lines.at(7);
+}
+
+void SettingsFile::applyProject(RunState& run, const std::vector<std::string>& lines) {
+    run.ProjectName = lines.at(2);
+    applyFolders(run, lines);
+    run.FileCatalogName = lines.at(8);
+    run.RExePath = lines.at(9);
+}
+
 std::vector<std::string> SettingsFile::projectLines(const RunState& run) {
     return {"1",          "Text",           run.ProjectName,
             run.RootDir,  run.CodDir,       run.McoDir,

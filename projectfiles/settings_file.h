@@ -24,6 +24,11 @@ struct SettingsFile {
     static TextFile unset();
     static void save(const FileSystem& files, const std::string& path, const TextFile& settings);
 
+    // Lines 4 to 8 into the five folders.
+    static void applyFolders(RunState& run, const std::vector<std::string>& lines);
+    // Lines 3 to 10: the project, the folders, the file catalog and the R program.
+    static void applyProject(RunState& run, const std::vector<std::string>& lines);
+
     // The eleven lines of a project just created (also its project file).
     static std::vector<std::string> projectLines(const RunState& run);
 };

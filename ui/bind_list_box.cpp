@@ -18,17 +18,6 @@ namespace tirvo::ui {
 
 namespace {
 
-MouseButton toMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return MouseButton::Right;
-        case Qt::MiddleButton:
-            return MouseButton::Middle;
-        default:
-            return MouseButton::Left;
-    }
-}
-
 std::vector<int> selectedRows(const QListWidget& widget) {
     std::vector<int> rows;
     for (const QModelIndex& index : widget.selectionModel()->selectedIndexes()) {

@@ -17,17 +17,6 @@ namespace tirvo::ui {
 
 namespace {
 
-MouseButton toMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return MouseButton::Right;
-        case Qt::MiddleButton:
-            return MouseButton::Middle;
-        default:
-            return MouseButton::Left;
-    }
-}
-
 // The grid as Qt's table sees it, cell for cell: row 0 and column 0 are the grid's own,
 // fixed cells included, so the view needs no header views. It keeps the counts it has
 // announced, as Qt's structural signals require.
@@ -328,6 +317,30 @@ private:
     bool pressedOnCurrent_ = false;
 };
 
+// Marks the time in which the view handles a key press.
+class KeyMoves : public QObject {
+public:
+    KeyMoves(QObject* parent, QTableView& view) : QObject(parent), view_(view) {
+        view.installEventFilter(this);
+    }
+    bool moving() const { return moving_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &view_ || event->type() != QEvent::KeyPress || moving_) {
+            return QObject::eventFilter(watched, event);
+        }
+        moving_ = true;
+        static_cast<QObject&>(view_).event(event);  // handled here, inside the mark
+        moving_ = false;
+        return true;
+    }
+
+private:
+    QTableView& view_;
+    bool moving_ = false;
+};
+
 }  // namespace
 
 bool bindStringGrid(Control& control, QObject& target, Binding& binding) {
@@ -352,11 +365,13 @@ bool bindStringGrid(Control& control, QObject& target, Binding& binding) {
     gridView->showAll();
     // Small enough to be copied without allocating: a time line tells every cell.
     binding.listen(*grid, [gridView](const ControlChange& change) { gridView->show(change); });
-    // Only the keyboard moves the view's current cell on its own.
+    // Only the keyboard moves the view's current cell for the user. Qt moves it on its own
+    // too (focus arriving or leaving when panels show and hide), and that is no user's move.
+    auto* keys = new KeyMoves(binding.context(), *view);
     QObject::connect(
         view->selectionModel(), &QItemSelectionModel::currentChanged, binding.context(),
-        [grid, gridView, &binding](const QModelIndex& current) {
-            if (gridView->syncing() || !current.isValid()) {
+        [grid, gridView, keys, &binding](const QModelIndex& current) {
+            if (gridView->syncing() || !current.isValid() || !keys->moving()) {
                 return;
             }
             if (grid->isFixed(current.column(), current.row())) {

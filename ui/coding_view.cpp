@@ -93,6 +93,46 @@ QFrame* buildCodingPanel(QWidget* parent) {
     return panel;
 }
 
+QFrame* buildFindPanel(QWidget* parent) {
+    auto* panel = named<QFrame>(parent, "FRPanel");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(named<QLabel>(panel, "LabFEdit_label"), 0, 0);
+    grid->addWidget(named<QLineEdit>(panel, "LabFEdit"), 1, 0);
+    grid->addWidget(named<QLabel>(panel, "LabREdit_label"), 2, 0);
+    grid->addWidget(named<QLineEdit>(panel, "LabREdit"), 3, 0);
+    grid->addWidget(named<QLineEdit>(panel, "RepEdit"), 4, 0);
+    auto* buttons = new QHBoxLayout;
+    button(panel, "FRBtn", buttons);
+    button(panel, "NextBtn", buttons);
+    button(panel, "AllBtn", buttons);
+    button(panel, "RepBtn", buttons);
+    button(panel, "FRCBtn", buttons)
+        ->setIcon(panel->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    grid->addLayout(buttons, 5, 0);
+    auto* codes = named<QListWidget>(panel, "holmc");
+    codes->setMinimumHeight(110);
+    grid->addWidget(codes, 0, 1, 6, 1);
+    grid->addWidget(named<QListWidget>(panel, "ListBox4"), 0, 2, 6, 1);
+    return panel;
+}
+
+QFrame* buildQuestionPanel(QWidget* parent) {
+    auto* panel = named<QFrame>(parent, "MessYNC");
+    panel->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(named<QLabel>(panel, "StaticText1"));
+    auto* question = named<QListWidget>(panel, "ListBox2");
+    question->setMaximumHeight(60);
+    layout->addWidget(question);
+    auto* buttons = new QHBoxLayout;
+    button(panel, "YesB", buttons);
+    button(panel, "NoB", buttons);
+    button(panel, "CaB", buttons);
+    layout->addLayout(buttons);
+    return panel;
+}
+
 }  // namespace
 
 std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
@@ -105,6 +145,8 @@ std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
     layout->addWidget(files, 1);
     layout->addWidget(buildWorkArea(dialog.get()), 3);
     layout->addWidget(buildCodingPanel(dialog.get()));
+    layout->addWidget(buildFindPanel(dialog.get()));
+    layout->addWidget(buildQuestionPanel(dialog.get()));
     auto* bottom = new QHBoxLayout;
     button(dialog.get(), "HBtn1", bottom);
     bottom->addStretch();

@@ -12,22 +12,11 @@ using Binder = bool (*)(Control&, QObject&, Binding&);
 
 // More derived kinds come before the kinds they extend.
 const Binder kBinders[] = {
-    bindLabeledEdit,  bindEdit,     bindButton,      bindMenuItem, bindImage,
-    bindLabel,        bindMemo,     bindPanel,       bindCheckBox, bindRadioButton,
-    bindRadioGroup,   bindSpinEdit, bindProgressBar, bindTrackBar, bindTimer,
-    bindDateTimeEdit, bindListBox,  bindStringGrid,  bindPlayer,
+    bindLabeledEdit,  bindEdit,     bindButton,      bindMenuItem,     bindImage,
+    bindLabel,        bindMemo,     bindPanel,       bindCheckBox,     bindRadioButton,
+    bindRadioGroup,   bindSpinEdit, bindProgressBar, bindTrackBar,     bindTimer,
+    bindDateTimeEdit, bindListBox,  bindStringGrid,  bindTimelineGrid, bindPlayer,
 };
-
-MouseButton toMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return MouseButton::Right;
-        case Qt::MiddleButton:
-            return MouseButton::Middle;
-        default:
-            return MouseButton::Left;
-    }
-}
 
 class MouseFilter : public QObject {
 public:
@@ -76,6 +65,17 @@ void applyFontColor(QWidget& widget, Rgb color) {
 }
 
 }  // namespace
+
+MouseButton toMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
+    }
+}
 
 bool bindControl(Control& control, QObject& target, Binding& binding) {
     for (const Binder binder : kBinders) {

@@ -16,6 +16,8 @@ bool bindControl(Control& control, QObject& target, Binding& binding);
 // focus, z-order and repaint requests.
 void bindCommon(Control& control, QWidget& widget, Binding& binding);
 
+MouseButton toMouseButton(Qt::MouseButton button);
+
 // Mouse presses, releases and double clicks on a widget, as the program's events see them.
 struct MouseHandlers {
     std::function<void(MouseButton, QPoint)> down;
@@ -43,6 +45,7 @@ bool bindDateTimeEdit(Control& control, QObject& target, Binding& binding);
 bool bindLabeledEdit(Control& control, QObject& target, Binding& binding);
 bool bindListBox(Control& control, QObject& target, Binding& binding);
 bool bindStringGrid(Control& control, QObject& target, Binding& binding);
+bool bindTimelineGrid(Control& control, QObject& target, Binding& binding);
 bool bindPlayer(Control& control, QObject& target, Binding& binding);
 
 }  // namespace tirvo::ui

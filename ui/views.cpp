@@ -1,7 +1,11 @@
 #include "ui/views.h"
 
+#include "ui/catalog_view.h"
 #include "ui/coding_view.h"
+#include "ui/master_file_views.h"
+#include "ui/memo_view.h"
 #include "ui/project_views.h"
+#include "ui/timeline_view.h"
 
 namespace tirvo::ui {
 
@@ -9,6 +13,11 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tnewpro", buildNewProjectView);
     host.registerView("Tfopro", buildOpenProjectView);
     host.registerView("Tfaudioan", buildCodingView);
+    host.registerView("Tfcatco", buildCatalogView);
+    host.registerView("Tf_master", buildMasterDeleteView);
+    host.registerView("Tf_MCrek", buildMasterRebuildView);
+    host.registerView("Tf_memos", buildMemoView);
+    host.registerView("Tf_timeline", buildTimelineView);
 }
 
 }  // namespace tirvo::ui

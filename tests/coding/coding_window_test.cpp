@@ -96,6 +96,21 @@ TEST_F(CodingWindow, PositionOneWhilePlayingChangesNothingAndAfterAPauseTakesThe
     EXPECT_EQ(window->ProgBar.SelEnd(), 200);
 }
 
+TEST_F(CodingWindow, ContinueResumesAndStopsAtAMarkedEndOnly) {
+    choose(1);
+    window->PlayBtn.click();
+    player->emitLength(60000);
+    player->emitTime(5000);
+    window->PauseBtn.click();
+    window->ResumeBtn.click();  // no end marked yet
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    window->PauseBtn.click();
+    window->Pos2Btn.click();  // the end at 50
+    window->ResumeBtn.click();
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+    EXPECT_FALSE(window->LoopMode);
+}
+
 TEST_F(CodingWindow, TheFirstPositionEventFillsAnEmptyEnd) {
     choose(1);
     window->PlayBtn.click();

@@ -25,13 +25,13 @@ TEST_F(CodingViewTest, BindsAndChoosesAFile) {
         dialog->show();
         auto* grid = dialog->findChild<QTableView*>("SG1");
         ASSERT_FALSE(grid->isHidden());
-        const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+        const QRect cell = grid->visualRect(grid->model()->index(1, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        EXPECT_EQ(window->CurrentFile, "b.mp3");
+        EXPECT_EQ(window->CurrentFile, "a.mp3");
         EXPECT_TRUE(grid->isHidden());
         EXPECT_FALSE(dialog->findChild<QWidget*>("WorkArea")->isHidden());
         QTest::mouseClick(dialog->findChild<QPushButton*>("PlayBtn"), Qt::LeftButton);
-        EXPECT_EQ(player->calls().back(), "play " + dir.at("s/b.mp3"));
+        EXPECT_EQ(player->calls().back(), "play " + dir.at("s/a.mp3"));
         EXPECT_TRUE(dialogs.shown().empty());
     }
 }

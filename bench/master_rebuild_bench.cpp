@@ -1,0 +1,83 @@
+// The rebuild of the master code file from chosen file lists, on a large project: up to 500
+// code files of 2,000 lines each (1,000,000 code lines, 2,000 distinct codes). Lists of 125,
+// 250 and 500 data files show how the time grows with the number of code lines.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <random>
+
+#include "coding/master_rebuild_window.h"
+#include "core/strings.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace tirvo;
+
+constexpr int kFiles = 500;
+constexpr int kLinesPerFile = 2000;
+constexpr int kCodes = 2000;
+
+const testing::TempDir& project() {
+    static const testing::TempDir made;
+    static const bool filled = [] {
+        made.makeFolder("cod");
+        made.makeFolder("prg");
+        made.write("prg/tirvo8.ini", "1\r\ntext\r\nbig\r\n");
+        const FileSystem files;
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> code(0, kCodes - 1);
+        std::uniform_int_distribution<int> position(0, 90000);
+        std::vector<std::string> catalog;
+        for (int f = 0; f < kFiles; ++f) {
+            const std::string entry = "interview " + std::to_string(f) + ".mp3";
+            catalog.push_back(entry);
+            std::vector<std::string> lines;
+            for (int i = 0; i < kLinesPerFile; ++i) {
+                const int start = position(random);
+                lines.push_back(rightAligned(std::to_string(start), 5) +
+                                rightAligned(std::to_string(start + 50), 5) + "Code " +
+                                std::to_string(code(random)));
+            }
+            files.writeLines(made.at("cod/interview " + std::to_string(f) + ".tco"), lines);
+            if (f + 1 == kFiles / 4 || f + 1 == kFiles / 2 || f + 1 == kFiles) {
+                files.writeLines(made.at("cod/big" + std::to_string(f + 1) + ".nam"), catalog);
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return made;
+}
+
+void BM_RebuildFromFileLists(benchmark::State& state) {
+    const int dataFiles = static_cast<int>(state.range(0));
+    RunState run;
+    run.PrgDir = project().at("prg");
+    run.CodDir = project().at("cod");
+    run.ProjectName = "big";
+    run.FileCatalogName = "big.nam";
+    testing::ScriptedDialogs dialogs;
+    const FileSystem files;
+    Tf_MCrek window(run, dialogs, files);
+    window.shown();
+    window.flb.userClick(window.flb.indexOf("big" + std::to_string(dataFiles) + ".nam"));
+    for (auto _ : state) {
+        window.bb_OKClick();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["master_lines"] = static_cast<double>(window.MCBox.Count());
+    state.SetItemsProcessed(state.iterations() * dataFiles * kLinesPerFile);
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(dataFiles) * kLinesPerFile);
+}
+BENCHMARK(BM_RebuildFromFileLists)
+    ->Arg(kFiles / 4)
+    ->Arg(kFiles / 2)
+    ->Arg(kFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
