@@ -9,6 +9,7 @@ packages=(
   libvlc-dev vlc-plugin-base vlc-plugin-video-output
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xdg-utils
   xvfb xauth xdotool imagemagick espeak-ng
   clang-format
 )
