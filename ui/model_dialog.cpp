@@ -20,7 +20,8 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
                 return;
             }
         }
-        event->ignore();
+        // Without a cancel button Esc closes the window, as its frame does.
+        QDialog::keyPressEvent(event);
         return;
     }
     QDialog::keyPressEvent(event);

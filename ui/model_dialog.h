@@ -6,8 +6,8 @@
 
 namespace tirvo::ui {
 
-// The dialog a window model is shown in. Esc presses the model's cancel button, as the
-// toolkit does, instead of closing any window; closing by the frame counts as Cancel.
+// The dialog a window model is shown in. Esc presses the model's cancel button where it
+// has one, and otherwise closes the window; closing by the frame counts as Cancel.
 class ModelDialog : public QDialog {
 public:
     ModelDialog(Window& model, QWidget* parent = nullptr);
