@@ -7,6 +7,7 @@
 #include "coding/master_delete_window.h"
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
+#include "retrieval/retrieval_window.h"
 
 namespace tirvo {
 
@@ -33,6 +34,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_MCrek") {
         return std::make_unique<Tf_MCrek>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_retc") {
+        return std::make_unique<Tf_retc>(s.run, s.dialogs, s.host, s.files, s.starter);
     }
     return nullptr;
 }

@@ -29,6 +29,10 @@ inline const std::string kRebuildWithoutProject =
     "No project is open, so the master code file cannot be rebuilt.\r"
     "Please open or create a project first. Nothing was written.";
 
+inline const std::string kCountNeedsCatalog =
+    "Please choose a code catalog that holds codes first:\r"
+    "the frequency count counts its codes and names its result files after it.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -5,6 +5,7 @@
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
 #include "ui/project_views.h"
+#include "ui/retrieval_views.h"
 #include "ui/timeline_view.h"
 
 namespace tirvo::ui {
@@ -18,6 +19,8 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_MCrek", buildMasterRebuildView);
     host.registerView("Tf_memos", buildMemoView);
     host.registerView("Tf_timeline", buildTimelineView);
+    host.registerView("Tf_retc", buildRetrievalView);
+    host.registerView("Tf_distan", buildDistanceView);
 }
 
 }  // namespace tirvo::ui
