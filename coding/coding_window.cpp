@@ -290,16 +290,8 @@ void Tfaudioan::OKFselectionClick() {
         WorkArea.setVisible(true);
         CG.setRows(0, {"M", MessageTexts[82], MessageTexts[83], MessageTexts[84]});
         setCurrentFile(entry);
-        CodeLines.clear();
-        if (files_.fileExists(CodeFileName)) {
-            TextFile file = files_.readText(CodeFileName);
-            CodeFileEncoding = file.encoding;
-            CodeLines = std::move(file.lines);
-            for (auto& line : CodeLines) {
-                line = ToUtf8(line);
-            }
-            sortLines(CodeLines);
-        }
+        loadCodeFile();
+        sortLines(CodeLines);
         fillCodeGrid();
         if (files_.fileExists(MasterFileName)) {
             MCeinlesen();
@@ -483,11 +475,7 @@ void Tfaudioan::fillCodeGrid() {
     CG.endUpdate();
 }
 
-void Tfaudioan::aktual_CS(bool addEntered) {
-    if (addEntered && (!fitsPositionField(evon.Text()) || !fitsPositionField(ebis.Text()))) {
-        dialogs_.message(OwnTexts::kPositionTooLarge);
-        return;
-    }
+void Tfaudioan::loadCodeFile() {
     CodeLines.clear();
     CodeFileEncoding = TextEncoding::Utf8;
     if (files_.fileExists(CodeFileName)) {
@@ -495,6 +483,18 @@ void Tfaudioan::aktual_CS(bool addEntered) {
         CodeLines = std::move(file.lines);
         CodeFileEncoding = file.encoding;
     }
+    // The grid shows and compares codes in UTF-8, and codes are written so.
+    for (auto& line : CodeLines) {
+        line = ToUtf8(line);
+    }
+}
+
+bool Tfaudioan::aktual_CS(bool addEntered) {
+    if (addEntered && (!fitsPositionField(evon.Text()) || !fitsPositionField(ebis.Text()))) {
+        dialogs_.message(OwnTexts::kPositionTooLarge);
+        return false;
+    }
+    loadCodeFile();
     if (addEntered) {
         // Only neighbouring slots are compared: equal codes in slots 1 and 3 both stay.
         for (size_t slot = 1; slot < CodeSlots.size(); ++slot) {
@@ -512,6 +512,7 @@ void Tfaudioan::aktual_CS(bool addEntered) {
     fillCodeGrid();
     files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
     CG.Repaint();
+    return true;
 }
 
 void Tfaudioan::aktual_SGME() {
@@ -632,7 +633,9 @@ void Tfaudioan::csaveBtnClick() {
         dialogs_.typedMessage(MessageKind::Error, MessageTexts[199]);
         return;
     }
-    aktual_CS(true);
+    if (!aktual_CS(true)) {
+        return;
+    }
     aktual_SGME();
     MasterLines.clear();
     aktual_MC();
@@ -734,11 +737,6 @@ void Tfaudioan::hideQuestion() {
     // Behind the other controls, as the window had it; nothing overlaps it here, so it hides.
     MessYNC.SendToBack();
     MessYNC.setVisible(false);
-    FRPanel.setVisible(false);
-    LabFEdit.setReadOnly(true);
-    LabFEdit.setMaxLength(kCodeLength);
-    LabREdit.setMaxLength(kCodeLength);
-    RepBtn.setFontColor(kWhite);
 }
 
 void Tfaudioan::YesBClick() {
@@ -765,10 +763,7 @@ void Tfaudioan::deleteCoding(int row) {
     if (row < 1 || row >= CG.RowCount()) {
         return;
     }
-    const TextFile codeFile =
-        files_.fileExists(CodeFileName) ? files_.readText(CodeFileName) : TextFile{};
-    CodeLines = codeFile.lines;
-    CodeFileEncoding = codeFile.encoding;
+    loadCodeFile();
     const std::string coding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
     for (auto line = CodeLines.begin(); line != CodeLines.end(); ++line) {
         if (trim(*line) == coding) {
@@ -955,10 +950,7 @@ void Tfaudioan::RepBtnClick() {
     if (!Armed) {
         return;
     }
-    TextFile codeFile =
-        files_.fileExists(CodeFileName) ? files_.readText(CodeFileName) : TextFile{};
-    CodeLines = std::move(codeFile.lines);
-    CodeFileEncoding = codeFile.encoding;
+    loadCodeFile();
     if (ReplaceEverywhere) {
         replaceEverywhere();
     } else {
@@ -979,8 +971,7 @@ void Tfaudioan::replaceAtFoundRow() {
     // The coding shown in the row, field by field: a line that merely contains the same
     // texts may be another coding.
     for (auto& line : CodeLines) {
-        const std::string shown = ToUtf8(line);
-        if (startField(shown) == start && endField(shown) == end && codeOf(shown) == code) {
+        if (startField(line) == start && endField(line) == end && codeOf(line) == code) {
             line = makeCodeLine(trim(start), trim(end), replacement);
             break;
         }
@@ -1008,7 +999,7 @@ void Tfaudioan::replaceEverywhere() {
     CG.endUpdate();
     const std::string search = trim(LabFEdit.Text());
     for (auto& line : CodeLines) {
-        if (trim(ToUtf8(codeOf(line))) == search) {
+        if (trim(codeOf(line)) == search) {
             line = copyText(line, 1, 2 * kPositionWidth) + replacement;
         }
     }

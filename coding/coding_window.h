@@ -125,7 +125,8 @@ public:
     bool Armed = false;
 
     // File operations, called in a fixed order by the commands.
-    void aktual_CS(bool addEntered);
+    // False when the entered positions cannot be stored; nothing is written then.
+    bool aktual_CS(bool addEntered);
     void aktual_SGME();
     void aktual_MC();
     void MCeinlesen();
@@ -190,6 +191,8 @@ private:
     void FormCreate();
     void wire();
     void fillCodeGrid();
+    // The current code file into CodeLines, in UTF-8, remembering its encoding.
+    void loadCodeFile();
     void readSettings();
     void fillFileGrid();
     // Pos. 1 and Pos. 2: the current position into a segment field and the selection.

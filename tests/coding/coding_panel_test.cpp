@@ -166,6 +166,36 @@ TEST_F(CodingPanel, DeletingACodingRebuildsTheMasterCodeFile) {
     EXPECT_EQ(masterFile(), "Anger|1\r\n");  // the last Joy is gone
 }
 
+TEST_F(CodingPanel, DeletesACodingOfALegacyCodePageFile) {
+    dir.write("s/cod/a.tco", "    1    2K\xE4se\r\n   40   50Joy\r\n");
+    window->shown();
+    window->SG1.userSelectCell(1, 1);
+    ASSERT_EQ(window->CG.Cells(3, 1), "K\xC3\xA4se");
+    press(MouseButton::Left, 1, 1);
+    window->YesB.click();
+    EXPECT_EQ(codeFile(), "   40   50Joy\r\n");
+    EXPECT_EQ(window->CG.RowCount(), 2);
+}
+
+TEST_F(CodingPanel, AQuestionAnsweredKeepsTheFindPanelOpen) {
+    window->searchB.click();
+    press(MouseButton::Left, 1, 1);
+    window->NoB.click();
+    EXPECT_TRUE(window->FRPanel.visible());
+    press(MouseButton::Left, 1, 1);
+    window->YesB.click();
+    EXPECT_TRUE(window->FRPanel.visible());
+}
+
+TEST_F(CodingPanel, APositionTooLongForItsFieldStopsTheWholeSave) {
+    window->Codieren.setVisible(true);
+    enter("000012", "34", {"Hope", "", ""});
+    window->csaveBtn.click();
+    EXPECT_EQ(dialogs.texts(), Lines{OwnTexts::kPositionTooLarge});
+    EXPECT_TRUE(window->Codieren.visible());
+    EXPECT_EQ(codeFile(), "   40   50Joy\r\n");
+}
+
 TEST_F(CodingPanel, APressOnTheCodeReplaysTheSegment) {
     window->PlayBtn.click();
     player->emitLength(60000);

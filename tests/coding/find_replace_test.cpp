@@ -102,6 +102,9 @@ TEST_F(FindReplace, ReplacesEverywhereInThisFileOnlyAfterYes) {
     window->YesB.click();
     EXPECT_TRUE(window->ReplaceEverywhere);
     EXPECT_TRUE(window->Armed);
+    EXPECT_EQ(window->RepBtn.FontColor(), kGreen);
+    EXPECT_TRUE(window->FRPanel.visible());
+    EXPECT_FALSE(window->MessYNC.visible());
     window->RepBtn.click();
     EXPECT_EQ(codeFile(),
               "    1    2Bliss\r\n    3    4Anger\r\n    5    6Bliss\r\n    7    8Hope\r\n");
@@ -120,8 +123,20 @@ TEST_F(FindReplace, NoToTheQuestionLeavesEverythingAsItWas) {
     window->NoB.click();
     EXPECT_FALSE(window->ReplaceEverywhere);
     EXPECT_FALSE(window->MessYNC.visible());
+    EXPECT_TRUE(window->FRPanel.visible());
     window->RepBtn.click();
     EXPECT_EQ(masterFile(), "Anger|1\r\nHope|1\r\nJoy|2\r\n");
+}
+
+TEST_F(FindReplace, ReplacesInACodeFileOfTheLegacyCodePage) {
+    dir.write("s/cod/a.tco", "    1    2K\xE4se\r\n    3    4Joy\r\n");
+    choose(1);
+    window->substitB.click();
+    window->LabFEdit.setText("K\xC3\xA4se");
+    window->LabREdit.setText("Cheese");
+    window->NextBtn.click();
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(), "    1    2Cheese\r\n    3    4Joy\r\n");
 }
 
 TEST_F(FindReplace, NextAsksForTheMissingReplacement) {
