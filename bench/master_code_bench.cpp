@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <random>
-
+#include "bench/generated_project.h"
 #include "coding/coding_window.h"
-#include "core/strings.h"
 #include "player/scripted_player.h"
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
@@ -23,25 +21,8 @@ constexpr int kCodes = 2000;
 const testing::TempDir& project() {
     static const testing::TempDir made;
     static const bool filled = [] {
-        made.makeFolder("cod");
-        const FileSystem files;
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> code(0, kCodes - 1);
-        std::uniform_int_distribution<int> position(0, 90000);
-        std::vector<std::string> catalog;
-        for (int f = 0; f < kFiles; ++f) {
-            const std::string entry = "interview " + std::to_string(f) + ".mp3";
-            catalog.push_back(entry);
-            std::vector<std::string> lines;
-            for (int i = 0; i < kLinesPerFile; ++i) {
-                const int start = position(random);
-                lines.push_back(rightAligned(std::to_string(start), 5) +
-                                rightAligned(std::to_string(start + 50), 5) + "Code " +
-                                std::to_string(code(random)));
-            }
-            files.writeLines(made.at("cod/interview " + std::to_string(f) + ".tco"), lines);
-        }
-        files.writeLines(made.at("cod/big.nam"), catalog);
+        const auto catalog = bench::writeGeneratedCodeFiles(made, kFiles, kLinesPerFile, kCodes);
+        FileSystem().writeLines(made.at("cod/big.nam"), catalog);
         return true;
     }();
     (void)filled;

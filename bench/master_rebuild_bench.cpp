@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <random>
-
+#include "bench/generated_project.h"
 #include "coding/master_rebuild_window.h"
-#include "core/strings.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,29 +20,17 @@ constexpr int kCodes = 2000;
 const testing::TempDir& project() {
     static const testing::TempDir made;
     static const bool filled = [] {
-        made.makeFolder("cod");
         made.makeFolder("prg");
         made.write("prg/tirvo8.ini", "1\r\ntext\r\nbig\r\n");
         const FileSystem files;
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> code(0, kCodes - 1);
-        std::uniform_int_distribution<int> position(0, 90000);
-        std::vector<std::string> catalog;
-        for (int f = 0; f < kFiles; ++f) {
-            const std::string entry = "interview " + std::to_string(f) + ".mp3";
-            catalog.push_back(entry);
-            std::vector<std::string> lines;
-            for (int i = 0; i < kLinesPerFile; ++i) {
-                const int start = position(random);
-                lines.push_back(rightAligned(std::to_string(start), 5) +
-                                rightAligned(std::to_string(start + 50), 5) + "Code " +
-                                std::to_string(code(random)));
-            }
-            files.writeLines(made.at("cod/interview " + std::to_string(f) + ".tco"), lines);
-            if (f + 1 == kFiles / 4 || f + 1 == kFiles / 2 || f + 1 == kFiles) {
-                files.writeLines(made.at("cod/big" + std::to_string(f + 1) + ".nam"), catalog);
-            }
-        }
+        bench::writeGeneratedCodeFiles(
+            made, kFiles, kLinesPerFile, kCodes, [&](const std::vector<std::string>& catalog) {
+                const auto written = static_cast<int>(catalog.size());
+                if (written == kFiles / 4 || written == kFiles / 2 || written == kFiles) {
+                    files.writeLines(made.at("cod/big" + std::to_string(written) + ".nam"),
+                                     catalog);
+                }
+            });
         return true;
     }();
     (void)filled;
