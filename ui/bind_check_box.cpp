@@ -1,6 +1,7 @@
 #include <QCheckBox>
 
 #include "core/check_box.h"
+#include "ui/checkable_binding.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 
@@ -12,24 +13,7 @@ bool bindCheckBox(Control& control, QObject& target, Binding& binding) {
     if (model == nullptr || widget == nullptr) {
         return false;
     }
-    bindCommon(*model, *widget, binding);
-    auto update = [model, widget] {
-        const QSignalBlocker blocker(widget);
-        const QString caption = toQt(model->Caption());
-        if (widget->text() != caption) {
-            widget->setText(caption);
-        }
-        if (widget->isChecked() != model->Checked()) {
-            widget->setChecked(model->Checked());
-        }
-    };
-    update();
-    binding.listen(*model, [update](const ControlChange&) { update(); });
-    QObject::connect(widget, &QCheckBox::clicked, binding.context(), [model, &binding, update] {
-        binding.invoke([model] { model->click(); });
-        // The widget toggled itself; the model's state may differ after the handler.
-        update();
-    });
+    bindCheckable(*model, *widget, binding);
     return true;
 }
 

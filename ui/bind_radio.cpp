@@ -7,6 +7,7 @@
 
 #include "core/radio_button.h"
 #include "core/radio_group.h"
+#include "ui/checkable_binding.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 
@@ -21,25 +22,8 @@ bool bindRadioButton(Control& control, QObject& target, Binding& binding) {
     if (model == nullptr || widget == nullptr) {
         return false;
     }
-    bindCommon(*model, *widget, binding);
     widget->setAutoExclusive(false);
-    auto update = [model, widget] {
-        const QSignalBlocker blocker(widget);
-        const QString caption = toQt(model->Caption());
-        if (widget->text() != caption) {
-            widget->setText(caption);
-        }
-        if (widget->isChecked() != model->Checked()) {
-            widget->setChecked(model->Checked());
-        }
-    };
-    update();
-    binding.listen(*model, [update](const ControlChange&) { update(); });
-    QObject::connect(widget, &QRadioButton::clicked, binding.context(), [model, &binding, update] {
-        binding.invoke([model] { model->click(); });
-        // A click on a checked button unchecks it in Qt, but not in the model.
-        update();
-    });
+    bindCheckable(*model, *widget, binding);
     return true;
 }
 
