@@ -1,0 +1,24 @@
+#include "core/file_system_detail.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace tirvo::detail {
+
+std::string systemError(const char* what) {
+    return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+bool statPath(const std::string& path, struct stat& info) {
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto at = path.find_last_of('/');
+    if (at == std::string::npos) {
+        return {"", path};
+    }
+    return {path.substr(0, at == 0 ? 1 : at), path.substr(at + 1)};
+}
+
+}  // namespace tirvo::detail
