@@ -46,7 +46,8 @@ private:
     bool nameRefused(const std::string& name);
     bool duplicateRefused();
     bool sharedCodeFileRefused();
-    void countMasterCodes();
+    // The master code lines counted from the code files that exist; none without codes.
+    std::vector<std::string> countMasterCodes() const;
 
     RunState& run_;
     Dialogs& dialogs_;
