@@ -62,15 +62,17 @@ void Tnewpro::FormShow() {
         // From now on the settings file names no project, even if the window is cancelled.
         settings_ = SettingsFile::load(files_, path);
         auto& lines = settings_.lines;
-        lines[0] = "1";
+        // No one-byte literals assigned here: GCC 12 at -O3 takes their copy for an overlap.
+        const std::string unset = SettingsFile::kUnset;
+        lines[0] = '1';
         lines[1] = "text";
-        lines[2] = SettingsFile::kUnset;
+        lines[2] = unset;
         lines[3] = run_.RootDir;
         lines[4] = run_.CodDir;
         lines[5] = run_.McoDir;
         lines[6] = run_.ResDir;
         lines[7] = run_.PrgDir;
-        lines[8] = SettingsFile::kUnset;
+        lines[8] = unset;
         lines[10] = CaptionTexts[117];
         SettingsFile::save(files_, path, settings_);
     } else {

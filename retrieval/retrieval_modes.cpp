@@ -88,7 +88,8 @@ private:
     }
     void underline() {
         const std::string title = retrievalTitle(options_.mode);
-        add(" " + std::string(title.size() + MessageTexts[259].size() + entry_.size() + 4, '-'));
+        const size_t width = title.size() + MessageTexts[259].size() + entry_.size() + 4;
+        add(join({" ", std::string(width, '-')}));
     }
     void speakerHeading(const std::string& speaker) {
         add(" ");
@@ -399,7 +400,7 @@ private:
             return;
         }
         const CatalogCode& c = codes_[codeIndex];
-        std::string line = " " + rightAligned(intToStr(count), 10) + ": " + c.trimmed;
+        std::string line = join({" ", rightAligned(intToStr(count), 10), ": ", c.trimmed});
         if (counts_ != nullptr) {
             counts_->push_back({speaker, static_cast<int>(codeIndex), line.substr(0, 11)});
         }

@@ -34,7 +34,7 @@ void bindAll(Binding& binding) {
     Window& model = binding.model();
     QWidget& root = binding.root();
     root.setWindowTitle(toQt(model.Caption()));
-    binding.listen(model, [&model, &root, &binding](const ControlChange&) {
+    binding.listen(model, [&model, &root](const ControlChange&) {
         if (root.windowTitle() != toQt(model.Caption())) {
             root.setWindowTitle(toQt(model.Caption()));
         }

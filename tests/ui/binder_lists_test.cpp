@@ -232,7 +232,8 @@ TEST(ListBoxBinder, ManyItemsInAnUpdateAreShownAtOnce) {
     ASSERT_EQ(widget->count(), 5000);
     EXPECT_EQ(widget->item(0)->text(), "1");
     for (int i = 0; i < 2000; ++i) {
-        list.add("x" + std::to_string(i));
+        // Not "x" + ...: GCC 12 at -O3 warns falsely on a literal put before a string.
+        list.add(std::string("x").append(std::to_string(i)));
     }
     EXPECT_EQ(widget->count(), 7000);
     EXPECT_EQ(texts(*widget).last(), "x999");
