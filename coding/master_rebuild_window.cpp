@@ -159,9 +159,8 @@ void Tf_MCrek::countCodes() {
     for (const auto& item : ListBox1.Items()) {
         progress.setText(item);
         progress.Repaint();
-        const std::string codeFile = codeFilePath(run_.CodDir, asciiLower(item));
-        if (!counted.insert(foldCase(codeFileName(asciiLower(item)))).second ||
-            !files_.fileExists(codeFile)) {
+        const std::string codeFile = files_.resolve(codeFilePath(run_.CodDir, item));
+        if (!counted.insert(codeFile).second || !files_.fileExists(codeFile)) {
             continue;
         }
         for (const auto& line : files_.readLines(codeFile)) {

@@ -184,10 +184,9 @@ void Tf_retc::b_okClick() {
     bool speakerCodesTold = false;
 
     for (const auto& entry : entries) {
-        const std::string lowered = asciiLower(entry);
-        Edit2.setText(lowered);
-        const std::string name = codeFileName(lowered);
-        const std::string path = FileSystem::join(run_.CodDir, name);
+        Edit2.setText(asciiLower(entry));
+        const std::string name = codeFileName(entry);
+        const std::string path = codeFilePath(run_.CodDir, entry);
         if (!files_.fileExists(path)) {
             // The run ends here; the report file holds the data files before this one.
             dialogs_.message(MessageTexts[76] + name + MessageTexts[77]);

@@ -154,7 +154,7 @@ TEST_F(RetrievalWindowTest, TheProgressShowsEachDataFileAndItsCodeFile) {
     EXPECT_FALSE(w.Panel2.visible());
     EXPECT_TRUE(w.p_gauge.visible());
     EXPECT_EQ(w.Edit2.Text(), "notes.txt");
-    EXPECT_EQ(w.ListBox2.Items(), (Lines{"interview1.tco", "b.tco", "notes.tco"}));
+    EXPECT_EQ(w.ListBox2.Items(), (Lines{"Interview1.tco", "b.tco", "notes.tco"}));
     ASSERT_EQ(starter.starts().size(), 1u);
     EXPECT_EQ(starter.starts()[0].arguments, Lines{dir.at("s/res/work.}}}")});
     EXPECT_TRUE(w.closing());
@@ -188,7 +188,7 @@ TEST_F(RetrievalWindowTest, AMissingCodeFileEndsTheRunWithTheFilesBeforeItSaved)
     const std::string full = expected("10.txt");
     EXPECT_EQ(dir.read("s/res/work.}}}"),
               full.substr(0, full.find(" Retrieval", 10 + full.find(">>b.mp3"))));
-    EXPECT_EQ(w.ListBox2.Items(), (Lines{"interview1.tco", "b.tco"}));
+    EXPECT_EQ(w.ListBox2.Items(), (Lines{"Interview1.tco", "b.tco"}));
 }
 
 TEST_F(RetrievalWindowTest, ACatalogWithoutDataFilesWritesAnEmptyReportAndOpensIt) {
