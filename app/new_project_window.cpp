@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/encoding.h"
+#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
@@ -110,10 +111,22 @@ bool Tnewpro::nameRefused(const std::string& name) {
         Edit1.SetFocus();
         return true;
     }
-    if (hasPathSeparator(name)) {
-        dialogs_.message(OwnTexts::kNameWithSeparator);
+    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
+        dialogs_.message(problem);
         Edit1.SetFocus();
         return true;
+    }
+    return false;
+}
+
+bool Tnewpro::entryRefused() {
+    // A name the file catalog cannot hold on one line would be read back as another.
+    for (const auto& entry : ListBox1.Items()) {
+        if (!isCatalogEntry(entry)) {
+            dialogs_.message(OwnTexts::kUnusableDataFileName1 + entry +
+                             OwnTexts::kUnusableDataFileName2);
+            return true;
+        }
     }
     return false;
 }
@@ -173,7 +186,7 @@ void Tnewpro::countMasterCodes() {
 
 void Tnewpro::BitBtn4Click() {
     const std::string name = trim(Edit1.Text());
-    if (nameRefused(name) || duplicateRefused() || sharedCodeFileRefused()) {
+    if (nameRefused(name) || entryRefused() || duplicateRefused() || sharedCodeFileRefused()) {
         return;
     }
     run_.ProjectName = name;

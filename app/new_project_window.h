@@ -44,6 +44,7 @@ protected:
 
 private:
     bool nameRefused(const std::string& name);
+    bool entryRefused();
     bool duplicateRefused();
     bool sharedCodeFileRefused();
     void countMasterCodes();

@@ -6,6 +6,7 @@
 #include "coding/timeline_window.h"
 #include "core/collation.h"
 #include "core/encoding.h"
+#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/report.h"
 #include "core/strings.h"
@@ -621,6 +622,12 @@ void Tfaudioan::csaveBtnClick() {
         dialogs_.typedMessage(MessageKind::Information, MessageTexts[13]);
         return;
     }
+    for (const auto& slot : CodeSlots) {
+        if (const std::string problem = codeProblem(slot); !problem.empty()) {
+            dialogs_.typedMessage(MessageKind::Warning, problem);
+            return;
+        }
+    }
     const int start = toInt(evon.Text());
     const int end = toInt(ebis.Text());
     // A negative position, or one beyond the five characters of its field, would be
@@ -945,6 +952,10 @@ void Tfaudioan::AllBtnClick() {
 void Tfaudioan::RepBtnClick() {
     if (LabFEdit.Text().empty() || LabREdit.Text().empty()) {
         dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    if (const std::string problem = codeProblem(LabREdit.Text()); !problem.empty()) {
+        dialogs_.typedMessage(MessageKind::Warning, problem);
         return;
     }
     if (!Armed) {

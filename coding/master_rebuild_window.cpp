@@ -11,6 +11,7 @@
 #include "core/text_table.h"
 #include "projectfiles/catalog_copy_file.h"
 #include "projectfiles/code_file.h"
+#include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
 #include "projectfiles/settings_file.h"
 
@@ -93,7 +94,10 @@ void Tf_MCrek::flbClick() {
     }
     const std::string name = flb.item(flb.ItemIndex());
     Edit1.setText(name);
-    chosenList_ = files_.readText(FileSystem::join(run_.CodDir, name));
+    const std::string path = FileSystem::join(run_.CodDir, name);
+    TextFile chosen = files_.readText(path);
+    FileCatalog::checkEntries(path, chosen.lines);
+    chosenList_ = std::move(chosen);
     // A data file listed once is counted once, however often its list is chosen.
     std::vector<std::string> items = ListBox1.Items();
     for (const auto& line : chosenList_.lines) {

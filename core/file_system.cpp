@@ -98,8 +98,8 @@ std::string FileSystem::resolve(const std::string& path) const {
         for (const auto& entry : found) {
             names += (names.empty() ? "" : ", ") + entry;
         }
-        throw FileError(path, "Several files differ from this name only in letter case (" +
-                                  names + "); please rename all but one of them");
+        throw FileError(path, "Several files differ from this name only in letter case (" + names +
+                                  "); please rename all but one of them");
     }
     const std::string& last = found.empty() ? name : found.front();
     if (folder.empty()) {

@@ -9,7 +9,35 @@ namespace tirvo {
 namespace OwnTexts {
 
 inline const std::string kNameWithSeparator =
-    "A project name cannot hold \"/\" or \"\\\".\rPlease enter another name.";
+    "A name cannot hold \"/\" or \"\\\".\rPlease enter another name.";
+inline const std::string kNameWithControlCharacter =
+    "A name cannot hold a line break, a tab or another control character.\r"
+    "Please enter the name on one line.";
+inline const std::string kNameWithLeadingDot =
+    "A name cannot begin with \".\" (such files are hidden).\rPlease enter another name.";
+
+inline const std::string kCodeWithControlCharacter =
+    "A code cannot hold a line break, a tab or another control character.\r"
+    "Please enter the code on one line. Nothing was saved.";
+inline const std::string kCodeWithSeparator =
+    "A code cannot hold \"|\" or \";\": the master code file and the data tables use them "
+    "to separate their fields.\rPlease enter the code without them. Nothing was saved.";
+
+// The file name is joined in between.
+inline const std::string kUnusableDataFileName1 = "The file name \"";
+inline const std::string kUnusableDataFileName2 =
+    "\" holds a line break or another control character, which a file catalog cannot list.\r"
+    "Please rename the file first, or leave it out of the project.";
+
+// The entry is joined in between.
+inline const std::string kBadCatalogEntry1 = "The file catalog lists \"";
+inline const std::string kBadCatalogEntry2 =
+    "\", which is no file name in the root folder.\r"
+    "Please correct the catalog or create the project again.";
+
+inline const std::string kMemoWithMarker =
+    "A memo cannot hold \"@\": the memo file ends each line of a memo with it.\r"
+    "Please write \"at\" instead. Nothing was saved.";
 
 // The two data files are joined in between.
 inline const std::string kSharedCodeFile1 = "The data files\r";

@@ -112,6 +112,13 @@ TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
         {"   ", MessageTexts[232]},
         {"../elsewhere", OwnTexts::kNameWithSeparator},
         {"a\\b", OwnTexts::kNameWithSeparator},
+        // A pasted line break would write a settings file with a line too many.
+        {"my\r\nstudy", OwnTexts::kNameWithControlCharacter},
+        {"my\tstudy", OwnTexts::kNameWithControlCharacter},
+        {"my\x7Fstudy", OwnTexts::kNameWithControlCharacter},
+        {".study", OwnTexts::kNameWithLeadingDot},
+        {".", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
     };
     for (const auto& c : cases) {
         ScriptedDialogs answers;
@@ -125,6 +132,18 @@ TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
         EXPECT_EQ(again.Edit1.focusRequests(), 1);
         EXPECT_EQ(dir.entries("study/cod"), std::vector<std::string>{}) << c.name;
     }
+}
+
+TEST_F(NewProjectTest, RefusesADataFileWhoseNameACatalogCannotList) {
+    window.shown();
+    window.ListBox1.add("a.mp3");
+    window.ListBox1.add("two\nlines.mp3");
+    window.Edit1.userEdit("study");
+    window.BitBtn4.click();
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{OwnTexts::kUnusableDataFileName1 + "two\nlines.mp3" +
+                                       OwnTexts::kUnusableDataFileName2});
+    EXPECT_EQ(dir.entries("study/cod"), std::vector<std::string>{});
 }
 
 TEST_F(NewProjectTest, TheSameFileTwiceIsRefusedAndTheWindowCloses) {

@@ -54,6 +54,31 @@ TEST_F(CodingPanel, ACodeFieldTakesAtMostSixtyCharacters) {
     EXPECT_EQ(window->ecod1.Text(), std::string(60, 'x'));
 }
 
+TEST_F(CodingPanel, ACodeThatWouldBreakTheFilesIsRefusedAndNothingIsSaved) {
+    struct Case {
+        const char* code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9|bar", OwnTexts::kCodeWithSeparator},
+        {"x;y", OwnTexts::kCodeWithSeparator},
+        {"two\nlines", OwnTexts::kCodeWithControlCharacter},
+        {"tab\tcode", OwnTexts::kCodeWithControlCharacter},
+    };
+    for (const auto& c : cases) {
+        window->Codieren.setVisible(true);
+        enter("12", "34", {"Hope", "", c.code});
+        const size_t before = dialogs.shown().size();
+        window->csaveBtn.click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << c.code;
+        EXPECT_EQ(dialogs.shown().back().text, c.message) << c.code;
+        EXPECT_EQ(codeFile(), "   40   50Joy\r\n") << c.code;
+        EXPECT_EQ(masterFile(), "Anger|1\r\nJoy|1\r\n") << c.code;
+        EXPECT_EQ(window->CG.RowCount(), 2) << c.code;
+        EXPECT_TRUE(window->Codieren.visible()) << c.code;
+    }
+}
+
 TEST_F(CodingPanel, SavesTheSegmentSortedAndCountsTheMasterCodeFile) {
     window->Codieren.setVisible(true);
     enter("12", "34", {"Hope", "Anger", "Hope"});

@@ -253,5 +253,11 @@ TEST_F(CodingWindow, WithoutASettingsFileTheShowingFailsWithTheFileError) {
     EXPECT_THROW(window->shown(), FileError);
 }
 
+TEST_F(CodingWindow, ACatalogEntryThatLeadsOutOfTheCodeFolderIsRefused) {
+    dir.write("s/cod/p.nam", "a.mp3\r\n../../x.mp3\r\n");
+    EXPECT_THROW(window->shown(), FileFormatError);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"s"});
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -1,4 +1,5 @@
 // Find and replace of codes in the current data file.
+#include "core/names.h"
 #include "core/text_table.h"
 #include "tests/coding/coding_fixture.h"
 
@@ -113,6 +114,21 @@ TEST_F(FindReplace, ReplacesEverywhereInThisFileOnlyAfterYes) {
     // The grid keeps its order until the next refill; replace mode has ended.
     EXPECT_EQ(window->CG.Cols(3), (Lines{"Code", "Bliss", "Anger", "Bliss", "Hope"}));
     EXPECT_FALSE(window->RepBtn.visible());
+}
+
+TEST_F(FindReplace, AReplacementThatWouldBreakTheFilesIsRefused) {
+    for (const char* replacement : {"Bliss|2", "a;b", "two\nlines"}) {
+        window->substitB.click();
+        pick("Joy");
+        window->LabREdit.setText(replacement);
+        window->AllBtn.click();
+        window->YesB.click();
+        window->RepBtn.click();
+        EXPECT_EQ(dialogs.shown().back().text, codeProblem(replacement)) << replacement;
+        EXPECT_EQ(codeFile(),
+                  "    1    2Joy\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+        EXPECT_EQ(window->CG.Cells(3, 1), "Joy");
+    }
 }
 
 TEST_F(FindReplace, NoToTheQuestionLeavesEverythingAsItWas) {
