@@ -168,6 +168,18 @@ TEST_F(NewProjectTest, FilesThatWouldShareACodeFileAreRefused) {
     EXPECT_FALSE(window.closing());
 }
 
+TEST_F(NewProjectTest, TwoLegacyNamesThatDifferInOneByteHaveCodeFilesOfTheirOwn) {
+    // "Müller" and "Möller" in Windows-1252.
+    dir.write("study/M\xE4ller.mp3", "");
+    dir.write("study/M\xF6ller.mp3", "");
+    dialogs.chooseFile("/usr/bin/R");
+    create({"M\xE4ller.mp3", "M\xF6ller.mp3"}, "study");
+    for (const auto& text : dialogs.texts()) {
+        EXPECT_EQ(text.find(OwnTexts::kSharedCodeFile1), std::string::npos);
+    }
+    EXPECT_EQ(read("study/cod/study.nam"), "M\xE4ller.mp3\r\nM\xF6ller.mp3\r\n");
+}
+
 TEST_F(NewProjectTest, AClickAddsOnlyFilesNotChosenYet) {
     window.shown();
     EXPECT_FALSE(window.BitBtn4.visible());
