@@ -136,7 +136,7 @@ bool Tnewpro::duplicateRefused() {
     for (size_t i = 0; i < entries.size(); ++i) {
         for (size_t j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j]) {
-                dialogs_.message(entries[i] + MessageTexts[400]);
+                dialogs_.message(entries[i] + OwnTexts::kChosenTwice);
                 ListBox1.clear();
                 Edit1.setText("");
                 Close();

@@ -332,18 +332,22 @@ void Tfaudioan::StopBtnClick() {
 }
 
 void Tfaudioan::LoopBtnClick() {
+    // The text table leaves both warnings empty; an empty box would tell nothing.
     if (evon.Text().empty()) {
-        dialogs_.typedMessage(MessageKind::Warning, MessageTexts[402]);
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kLoopNeedsStart);
     }
     if (ebis.Text().empty()) {
-        dialogs_.typedMessage(MessageKind::Warning, MessageTexts[403]);
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kLoopNeedsEnd);
     }
     if (evon.Text().empty() || ebis.Text().empty()) {
         return;
     }
     // Both numbers first: a field that is no number changes nothing.
-    const int start = toInt(evon.Text());
-    const int end = toInt(ebis.Text());
+    const auto segment = enteredSegment();
+    if (!segment) {
+        return;
+    }
+    const auto [start, end] = *segment;
     // The segment ends where "to" says, typed or filled by the player.
     ProgBar.setSelEnd(end);
     player_->setTime(static_cast<long long>(start) * 100);
@@ -351,11 +355,31 @@ void Tfaudioan::LoopBtnClick() {
     player_->resume();
 }
 
+std::optional<std::pair<int, int>> Tfaudioan::enteredSegment() {
+    const std::optional<int> start = tryToInt(evon.Text());
+    if (!start) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kStartNotANumber);
+        evon.SetFocus();
+        return std::nullopt;
+    }
+    const std::optional<int> end = tryToInt(ebis.Text());
+    if (!end) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kEndNotANumber);
+        ebis.SetFocus();
+        return std::nullopt;
+    }
+    return std::pair{*start, *end};
+}
+
 void Tfaudioan::takePosition(Edit& field, bool isStart) {
     if (player_->state() == PlayerState::Playing) {
         return;
     }
     const std::string position = ProgLabel1.Caption();
+    if (!tryToInt(position)) {
+        dialogs_.typedMessage(MessageKind::Information, OwnTexts::kNoPositionYet);
+        return;
+    }
     if (!fitsPositionField(position)) {
         dialogs_.message(OwnTexts::kPositionTooLarge);
         return;
@@ -628,8 +652,11 @@ void Tfaudioan::csaveBtnClick() {
             return;
         }
     }
-    const int start = toInt(evon.Text());
-    const int end = toInt(ebis.Text());
+    const auto segment = enteredSegment();
+    if (!segment) {
+        return;
+    }
+    const auto [start, end] = *segment;
     // A negative position, or one beyond the five characters of its field, would be
     // written wrong.
     if (start < 0 || end < 0 || start > kLargestPosition || end > kLargestPosition) {

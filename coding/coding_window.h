@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/button.h"
@@ -196,6 +198,8 @@ private:
     void readSettings();
     void fillFileGrid();
     // Pos. 1 and Pos. 2: the current position into a segment field and the selection.
+    // The numbers in "from" and "to"; a message names the first that is none.
+    std::optional<std::pair<int, int>> enteredSegment();
     void takePosition(Edit& field, bool isStart);
     void printCodeGrid();
     void openMemo(int row);

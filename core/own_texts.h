@@ -61,6 +61,26 @@ inline const std::string kCountNeedsCatalog =
     "Please choose a code catalog that holds codes first:\r"
     "the frequency count counts its codes and names its result files after it.";
 
+inline const std::string kNoPositionYet =
+    "There is no position to take yet.\r"
+    "Press Play, then pause where the segment begins (Pos. 1) or ends (Pos. 2).";
+inline const std::string kStartNotANumber =
+    "Please enter the start (\"from\") as a whole number of tenths of a second,\r"
+    "for example 125 for 12.5 s, or take it with Pos. 1.";
+inline const std::string kEndNotANumber =
+    "Please enter the end (\"to\") as a whole number of tenths of a second,\r"
+    "for example 250 for 25 s, or take it with Pos. 2.";
+inline const std::string kLoopNeedsStart =
+    "The loop needs the start of a segment in \"from\":\r"
+    "take it with Pos. 1, type it, or click the position of a coding.";
+inline const std::string kLoopNeedsEnd =
+    "The loop needs the end of a segment in \"to\":\r"
+    "take it with Pos. 2, type it, or click the position of a coding.";
+
+// Follows the name of the data file chosen twice.
+inline const std::string kChosenTwice =
+    "\ris chosen twice. Please choose each data file once and create the project again.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -152,7 +152,7 @@ TEST_F(NewProjectTest, TheSameFileTwiceIsRefusedAndTheWindowCloses) {
     window.ListBox1.add("a.mp3");
     window.Edit1.userEdit("study");
     window.BitBtn4.click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"a.mp3" + OwnTexts::kChosenTwice});
     EXPECT_EQ(window.ListBox1.Count(), 0);
     EXPECT_EQ(window.Edit1.Text(), "");
     EXPECT_TRUE(window.closing());

@@ -113,6 +113,11 @@ TEST_F(CodingPanel, RefusesASaveThatCannotBeWritten) {
         {"start after end", "35", "34", {"a", "", ""}, {Kind::Error, MessageTexts[199]}},
         {"negative", "-1", "34", {"a", "", ""}, {Kind::Error, OwnTexts::kPositionOutOfRange}},
         {"too large", "1", "100000", {"a", "", ""}, {Kind::Error, OwnTexts::kPositionOutOfRange}},
+        // What normal use reaches is told plainly, not in the error box.
+        {"no start", "", "34", {"a", "", ""}, {Kind::Warning, OwnTexts::kStartNotANumber}},
+        {"start no number", "1a", "34", {"a", "", ""}, {Kind::Warning, OwnTexts::kStartNotANumber}},
+        {"end no number", "1", "abc", {"a", "", ""}, {Kind::Warning, OwnTexts::kEndNotANumber}},
+        {"no end", "1", " ", {"a", "", ""}, {Kind::Warning, OwnTexts::kEndNotANumber}},
     };
     for (const auto& c : cases) {
         testing::ScriptedDialogs answers;
@@ -125,9 +130,6 @@ TEST_F(CodingPanel, RefusesASaveThatCannotBeWritten) {
         EXPECT_EQ(codeFile(), "   40   50Joy\r\n") << c.name;
         EXPECT_EQ(masterFile(), "Anger|1\r\nJoy|1\r\n") << c.name;
     }
-    enter("1a", "2", {"a", "", ""});
-    EXPECT_THROW(window->csaveBtn.click(), ConversionError);
-    EXPECT_EQ(codeFile(), "   40   50Joy\r\n");
 }
 
 TEST_F(CodingPanel, ARightPressPrintsTheGridThroughAListOfItsOwn) {
