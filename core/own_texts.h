@@ -61,6 +61,10 @@ inline const std::string kCountNeedsCatalog =
     "Please choose a code catalog that holds codes first:\r"
     "the frequency count counts its codes and names its result files after it.";
 
+inline const std::string kCodeFileMissingHint =
+    "The retrieval stopped here; the report so far is saved.\r"
+    "Code that recording first, or take it out of the project.";
+
 inline const std::string kNoPositionYet =
     "There is no position to take yet.\r"
     "Press Play, then pause where the segment begins (Pos. 1) or ends (Pos. 2).";

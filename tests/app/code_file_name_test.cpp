@@ -7,6 +7,7 @@
 
 #include "coding/coding_window.h"
 #include "coding/master_rebuild_window.h"
+#include "core/own_texts.h"
 #include "core/text_table.h"
 #include "player/scripted_player.h"
 #include "retrieval/retrieval_window.h"
@@ -85,7 +86,8 @@ TEST_F(CodeFileNameTest, AMissingCodeFileIsNamedAsTheCatalogStoresIt) {
     window.shown();
     window.FileListBox1.userClick(window.FileListBox1.indexOf("all.cco"));
     window.b_ok.click();
-    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "Talk.tco" + MessageTexts[77]});
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "Talk.tco" + MessageTexts[77] + "\r" +
+                                     OwnTexts::kCodeFileMissingHint});
 }
 
 TEST_F(CodeFileNameTest, TheMasterRebuildCountsTheEntrysOwnCodeFile) {
