@@ -1,8 +1,10 @@
 #include "app/new_project_window.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "core/encoding.h"
+#include "core/file_batch.h"
 #include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
@@ -161,7 +163,7 @@ bool Tnewpro::sharedCodeFileRefused() {
     return false;
 }
 
-void Tnewpro::countMasterCodes() {
+std::vector<std::string> Tnewpro::countMasterCodes() const {
     std::vector<std::string> codes;
     for (const auto& entry : ListBox1.Items()) {
         const std::string codeFile = codeFilePath(run_.CodDir, entry);
@@ -173,15 +175,9 @@ void Tnewpro::countMasterCodes() {
         }
     }
     if (codes.empty()) {
-        return;
+        return {};
     }
-    // Saved in the order of first occurrence; the list then shows them sorted.
-    ListBox2.setSorted(false);
-    ListBox2.setItems(countCodesInFirstOccurrenceOrder(codes));
-    Label4.setVisible(true);
-    ListBox2.setVisible(true);
-    files_.writeLines(masterCodeFilePath(run_.CodDir, run_.ProjectName), ListBox2.Items());
-    ListBox2.setSorted(true);
+    return countCodesInFirstOccurrenceOrder(codes);
 }
 
 void Tnewpro::BitBtn4Click() {
@@ -189,29 +185,65 @@ void Tnewpro::BitBtn4Click() {
     if (nameRefused(name) || entryRefused() || duplicateRefused() || sharedCodeFileRefused()) {
         return;
     }
-    run_.ProjectName = name;
-    run_.ProjectFileName = name + ".prj";
-    run_.FileCatalogName = name + ".nam";
-    FileCatalog::write(files_, FileCatalog::path(run_.CodDir, run_.FileCatalogName),
-                       ListBox1.Items());
-    countMasterCodes();
+    // Worked out on a copy and written as one, so that a failed write leaves no half
+    // project: the run state and the window take the project once all of it is written.
+    RunState next = run_;
+    next.ProjectName = name;
+    next.ProjectFileName = name + ".prj";
+    next.FileCatalogName = name + ".nam";
+    const std::vector<std::string> entries = ListBox1.Items();
+    const std::vector<std::string> master = countMasterCodes();
 
+    std::optional<std::string> program;
     if (settings_.lines.at(9) == SettingsFile::kUnset) {
         Memo1.setLines({});
         Memo1.add(CaptionTexts[12] + HelpTexts[1]);
         Memo1.setVisible(true);
-        const auto program = dialogs_.openFile(CaptionTexts[12] + "(Rgui.exe)");
-        if (!program) {
-            dialogs_.message(MessageTexts[3]);
-            return;
+        program = dialogs_.openFile(CaptionTexts[12] + "(Rgui.exe)");
+        if (program) {
+            next.RExePath = *program;
         }
-        run_.RExePath = *program;
+    }
+    const bool complete = settings_.lines.at(9) != SettingsFile::kUnset || program.has_value();
+    const TextFile settings{SettingsFile::projectLines(next), settings_.encoding};
+
+    FileBatch batch(files_);
+    const std::string catalogFile = FileCatalog::path(next.CodDir, next.FileCatalogName);
+    batch.add(catalogFile, [&] { FileCatalog::write(files_, catalogFile, entries); });
+    const std::string masterFile = masterCodeFilePath(next.CodDir, next.ProjectName);
+    if (!master.empty()) {
+        batch.add(masterFile, [&] { files_.writeLines(masterFile, master); });
+    }
+    // Without the R program the project stays unfinished: catalog and master file only.
+    const std::string settingsFile = SettingsFile::pathIn(next.PrgDir);
+    const std::string projectFile = FileSystem::join(next.CodDir, next.ProjectFileName);
+    if (complete) {
+        batch.add(settingsFile, [&] { SettingsFile::save(files_, settingsFile, settings); });
+        batch.add(projectFile, [&] { files_.writeLines(projectFile, settings.lines); });
+    }
+    batch.write();
+
+    run_.ProjectName = next.ProjectName;
+    run_.ProjectFileName = next.ProjectFileName;
+    run_.FileCatalogName = next.FileCatalogName;
+    run_.RExePath = next.RExePath;
+    if (!master.empty()) {
+        // Saved in the order of first occurrence; the list then shows them sorted.
+        ListBox2.setSorted(false);
+        ListBox2.setItems(master);
+        ListBox2.setSorted(true);
+        Label4.setVisible(true);
+        ListBox2.setVisible(true);
+    }
+    if (!complete) {
+        dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    settings_ = settings;
+    if (program) {
         Edit2.setText(*program);
         Edit2.setVisible(true);
     }
-    settings_.lines = SettingsFile::projectLines(run_);
-    SettingsFile::save(files_, SettingsFile::pathIn(run_.PrgDir), settings_);
-    files_.writeLines(FileSystem::join(run_.CodDir, run_.ProjectFileName), settings_.lines);
     BitBtn4.setVisible(false);
     BitBtn5.setCaption(MessageTexts[275]);
 }

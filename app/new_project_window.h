@@ -47,7 +47,8 @@ private:
     bool entryRefused();
     bool duplicateRefused();
     bool sharedCodeFileRefused();
-    void countMasterCodes();
+    // The master code lines counted from the code files that exist; none without codes.
+    std::vector<std::string> countMasterCodes() const;
 
     RunState& run_;
     Dialogs& dialogs_;

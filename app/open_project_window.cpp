@@ -83,13 +83,17 @@ void Tfopro::flb2Click() {
     }
     const int chosen = flb2.ItemIndex() >= 0 ? flb2.ItemIndex() : flb2.selectedIndexes().front();
     const std::string name = flb2.item(chosen);
+    const std::string project = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    // The run and the window take the project only once the settings file names it, so
+    // that a failed save leaves the choice open.
+    std::vector<std::string> settings = settings_;
+    settings[2] = project;
+    settings[8] = project + ".nam";
+    SettingsFile::save(files_, SettingsFile::pathIn(settings[7]), {settings, settingsEncoding_});
     Edit1.setText(name);
-    run_.ProjectName = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-    run_.FileCatalogName = run_.ProjectName + ".nam";
-    settings_[2] = run_.ProjectName;
-    settings_[8] = run_.FileCatalogName;
-    SettingsFile::applyFolders(run_, settings_);
-    SettingsFile::save(files_, SettingsFile::pathIn(run_.PrgDir), {settings_, settingsEncoding_});
+    run_.ProjectName = project;
+    run_.FileCatalogName = settings[8];
+    SettingsFile::applyFolders(run_, settings);
     settings_.clear();
 
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.FileCatalogName);

@@ -534,8 +534,9 @@ bool Tfaudioan::aktual_CS(bool addEntered) {
         }
     }
     sortLines(CodeLines);
-    fillCodeGrid();
     files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    // Only what was written: after a failed save the grid still shows the file on disk.
+    fillCodeGrid();
     CG.Repaint();
     return true;
 }
@@ -1005,7 +1006,6 @@ void Tfaudioan::replaceAtFoundRow() {
     const std::string end = CG.Cells(2, FoundRow);
     const std::string code = CG.Cells(3, FoundRow);
     const std::string& replacement = LabREdit.Text();
-    CG.setCells(3, FoundRow, replacement);
     // The coding shown in the row, field by field: a line that merely contains the same
     // texts may be another coding.
     for (auto& line : CodeLines) {
@@ -1016,6 +1016,8 @@ void Tfaudioan::replaceAtFoundRow() {
     }
     sortLines(CodeLines);
     files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    // The grid follows the file once it is written, whatever the rewrite below meets.
+    fillCodeGrid();
     aktual_CS(false);
     aktual_SGME();
     MasterLines.clear();
@@ -1025,16 +1027,7 @@ void Tfaudioan::replaceAtFoundRow() {
 }
 
 void Tfaudioan::replaceEverywhere() {
-    RepBtn.setVisible(false);
-    setArmed(false);
     const std::string& replacement = LabREdit.Text();
-    CG.beginUpdate();
-    for (int row = 1; row < CG.RowCount(); ++row) {
-        if (hasSearchCode(row)) {
-            CG.setCells(3, row, replacement);
-        }
-    }
-    CG.endUpdate();
     const std::string search = trim(LabFEdit.Text());
     for (auto& line : CodeLines) {
         if (trim(codeOf(line)) == search) {
@@ -1043,6 +1036,16 @@ void Tfaudioan::replaceEverywhere() {
     }
     sortLines(CodeLines);
     files_.writeText(CodeFileName, {CodeLines, CodeFileEncoding});
+    // The view only once the file holds it; a failed write leaves replace mode armed.
+    RepBtn.setVisible(false);
+    setArmed(false);
+    CG.beginUpdate();
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        if (hasSearchCode(row)) {
+            CG.setCells(3, row, replacement);
+        }
+    }
+    CG.endUpdate();
     aktual_SGME();
     MasterLines.clear();
     aktual_MC();

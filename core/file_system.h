@@ -21,6 +21,12 @@ struct TextFile {
 // Every failure is a FileError that names the file.
 class FileSystem {
 public:
+    FileSystem() = default;
+    virtual ~FileSystem() = default;
+    // A copy would slice a test double back into the real disk.
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
     // folder + separator + name.
     static std::string join(std::string_view folder, std::string_view name);
 
@@ -47,17 +53,27 @@ public:
     std::vector<std::string> readLines(const std::string& path) const;
 
     // Every line followed by CR LF. The file is replaced atomically: the old one stays
-    // whole until the new one is complete.
+    // whole until the new one is complete and on the disk. A symbolic link is written
+    // through to its target. A read-only file, or one with other names (hard links), is
+    // refused with a FileError.
     void writeLines(const std::string& path, const std::vector<std::string>& lines,
                     TextEncoding encoding = TextEncoding::Utf8) const;
     // Writes back in the encoding the file was read in.
     void writeText(const std::string& path, const TextFile& file) const;
 
-    // Appends lines (UTF-8, CR LF) to a file, creating it when it is missing.
+    // Appends lines (UTF-8, CR LF) to a file, creating it when it is missing. An append
+    // that fails is cut off again, so that the file never ends in half a line.
     void appendLines(const std::string& path, const std::vector<std::string>& lines) const;
 
     std::string readBytes(const std::string& path) const;
     void writeBytes(const std::string& path, std::string_view bytes) const;
+
+protected:
+    // The two steps that meet a full or failing disk, apart so that a test double can fail
+    // them as no permission could (tests run as root). Each returns 0 or an errno value;
+    // path is the file (or folder) the step is for.
+    virtual int putBytes(int fd, std::string_view bytes, const std::string& path) const;
+    virtual int syncToDisk(int fd, const std::string& path) const;
 };
 
 bool matchesMask(std::string_view name, std::string_view mask);

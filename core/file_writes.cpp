@@ -1,8 +1,12 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
 
 #include "core/errors.h"
 #include "core/file_system.h"
@@ -11,21 +15,104 @@
 namespace tirvo {
 
 using detail::splitPath;
-using detail::statPath;
 using detail::systemError;
 
 namespace {
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FileError(path, systemError("Cannot write file"));
+// Short and fixed, so that it fits beside a file of any name the folder can hold, and
+// hidden, so that no listing shows it.
+constexpr std::string_view kTemporaryPrefix = ".tirvo-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kTemporaryRandom = 6;
+// A write takes far less; a temporary file this old was left by a program that was killed,
+// while a younger one may belong to another instance writing now.
+constexpr time_t kStaleTemporaryAge = 10 * 60;
+constexpr int kMostLinksFollowed = 40;
+
+std::string inFolder(const std::string& folder, std::string_view name) {
+    if (folder.empty()) {
+        return std::string(name);
+    }
+    return (folder == "/" ? folder : folder + "/") + std::string(name);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryRandom + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+        return false;
+    }
+    for (const char c : name.substr(kTemporaryPrefix.size(), kTemporaryRandom)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            return false;
         }
-        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) {
+            continue;
+        }
+        const std::string path = inFolder(folder, entry->d_name);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            now - info.st_mtime > kStaleTemporaryAge) {
+            ::unlink(path.c_str());  // a leftover that cannot go harms nothing
+        }
+    }
+    ::closedir(dir);
+}
+
+[[noreturn]] void throwWriteError(const std::string& path, int error, const char* what) {
+    errno = error;
+    throw FileError(path, systemError(what));
+}
+
+// The file a path names through any symbolic links: writing replaces that file, so that
+// the link stays a link.
+std::string linkTarget(const std::string& path) {
+    std::string current = path;
+    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        std::string target(256, '\0');
+        for (;;) {
+            const ssize_t size = ::readlink(current.c_str(), target.data(), target.size());
+            if (size < 0) {
+                throwWriteError(path, errno, "Cannot write file");
+            }
+            if (static_cast<size_t>(size) < target.size()) {
+                target.resize(static_cast<size_t>(size));
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        current = target.front() == '/' ? target : inFolder(splitPath(current).first, target);
+    }
+    throwWriteError(path, ELOOP, "Cannot write file");
+}
+
+// access() grants root everything; the mode bits still say the file is not to be written.
+bool isReadOnly(const std::string& path, const struct stat& info) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EROFS)) {
+        return true;
+    }
+    const mode_t writeBits = info.st_uid == ::geteuid() ? S_IWUSR : 0222;
+    return (info.st_mode & writeBits) == 0;
+}
+
+void refuseReadOnly(const std::string& path, const struct stat& info) {
+    if (S_ISREG(info.st_mode) && isReadOnly(path, info)) {
+        throw FileError(path, "Cannot write file (it is read-only)");
     }
 }
 
@@ -38,7 +125,13 @@ mode_t newFileMode() {
     return mode;
 }
 
-std::string encodeLines(const std::vector<std::string>& lines, TextEncoding encoding) {
+bool beginsLikeAMark(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") ||
+           text.starts_with("\xFE\xFF");
+}
+
+std::string encodeLines(const std::vector<std::string>& lines, TextEncoding encoding,
+                        bool atStart = true) {
     std::string text;
     size_t size = 0;
     for (const auto& line : lines) {
@@ -51,7 +144,9 @@ std::string encodeLines(const std::vector<std::string>& lines, TextEncoding enco
     }
     switch (encoding) {
         case TextEncoding::Utf8:
-            return text;
+            // Text that begins like a byte-order mark would be read as one. Behind a UTF-8
+            // mark the reader takes off exactly that mark and gives the lines back as written.
+            return atStart && beginsLikeAMark(text) ? "\xEF\xBB\xBF" + text : text;
         case TextEncoding::Utf8Bom:
             return "\xEF\xBB\xBF" + text;
         case TextEncoding::Utf16LE:
@@ -62,42 +157,128 @@ std::string encodeLines(const std::vector<std::string>& lines, TextEncoding enco
     return text;
 }
 
+// Closes and deletes a temporary file unless it was renamed into place.
+class TemporaryFile {
+public:
+    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~TemporaryFile() {
+        const int error = errno;
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!kept_) {
+            ::unlink(path_.c_str());
+        }
+        errno = error;
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    int fd_;
+    std::string path_;
+    bool kept_ = false;
+};
+
 }  // namespace
 
+int FileSystem::putBytes(int fd, std::string_view bytes, const std::string& /*path*/) const {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
+
+int FileSystem::syncToDisk(int fd, const std::string& /*path*/) const {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 void FileSystem::writeBytes(const std::string& path, std::string_view bytes) const {
-    const std::string target = resolve(path);
-    const auto [folder, name] = splitPath(target);
-    std::string temporary =
-        (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." + name +
-        ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        throw FileError(target, systemError("Cannot write file"));
-    }
-    const auto fail = [&](const char* what) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        errno = error;
-        throw FileError(target, systemError(what));
-    };
-    try {
-        writeAll(fd, bytes, target);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    const std::string target = linkTarget(resolve(path));
+    const std::string folder = splitPath(target).first;
     struct stat old {};
-    const mode_t mode = statPath(target, old) ? (old.st_mode & 07777) : newFileMode();
-    if (::fchmod(fd, mode) != 0) {
-        ::close(fd);
-        fail("Cannot write file");
+    const bool existed = ::lstat(target.c_str(), &old) == 0;
+    if (existed) {
+        if (S_ISDIR(old.st_mode)) {
+            throwWriteError(target, EISDIR, "Cannot write file");
+        }
+        refuseReadOnly(target, old);
+        // Writing in place would keep the other names but lose the whole old file on a
+        // failed write; replacing would cut the other names off. Neither is asked for.
+        if (S_ISREG(old.st_mode) && old.st_nlink > 1) {
+            throw FileError(target,
+                            "Cannot write file (it has other names, hard links, that replacing "
+                            "it would cut off; make it a file of its own and try again)");
+        }
     }
-    if (::close(fd) != 0) {
-        fail("Cannot write file");
+    removeStaleTemporaries(folder);
+
+    std::string pattern =
+        inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
+                             std::string(kTemporarySuffix));
+    const int fd =
+        ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
+    if (fd < 0) {
+        throwWriteError(target, errno, "Cannot write file");
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        fail("Cannot write file");
+    TemporaryFile temporary(fd, pattern);
+    if (const int error = putBytes(temporary.fd(), bytes, target)) {
+        throwWriteError(target, error, "Cannot write file");
+    }
+    // The owner first: a change of owner may clear mode bits.
+    if (existed && ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+        throwWriteError(target, errno, "Cannot write file");
+    }
+    if (::fchmod(temporary.fd(), existed ? (old.st_mode & 0777) : newFileMode()) != 0) {
+        throwWriteError(target, errno, "Cannot write file");
+    }
+    // On the disk before the rename, or a crash could leave the new name on an empty file.
+    if (const int error = syncToDisk(temporary.fd(), target)) {
+        throwWriteError(target, error, "Cannot write file");
+    }
+    if (temporary.close() != 0) {
+        throwWriteError(target, errno, "Cannot write file");
+    }
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+        throwWriteError(target, errno, "Cannot write file");
+    }
+    temporary.keep();
+
+    // The rename itself is only lasting once the folder is on the disk too.
+    const int folderFd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        throwWriteError(target, errno, "The file was replaced, but its folder cannot be synced");
+    }
+    const int error = syncToDisk(folderFd, folder.empty() ? "." : folder);
+    ::close(folderFd);
+    // Some file systems cannot sync a folder at all; they keep the rename without it.
+    if (error != 0 && error != EINVAL) {
+        throwWriteError(target, error, "The file was replaced, but its folder cannot be synced");
     }
 }
 
@@ -111,19 +292,30 @@ void FileSystem::writeText(const std::string& path, const TextFile& file) const 
 }
 
 void FileSystem::appendLines(const std::string& path, const std::vector<std::string>& lines) const {
-    const std::string target = resolve(path);
+    const std::string target = linkTarget(resolve(path));
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        refuseReadOnly(target, old);
+    }
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, newFileMode());
     if (fd < 0) {
-        throw FileError(target, systemError("Cannot write file"));
+        throwWriteError(target, errno, "Cannot write file");
     }
-    try {
-        writeAll(fd, encodeLines(lines, TextEncoding::Utf8), target);
-    } catch (...) {
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw;
+        throwWriteError(target, error, "Cannot write file");
+    }
+    const std::string bytes = encodeLines(lines, TextEncoding::Utf8, before.st_size == 0);
+    if (const int error = putBytes(fd, bytes, target)) {
+        // Cut off what part of it got written: the file ends after the last whole line.
+        (void)!::ftruncate(fd, before.st_size);
+        ::close(fd);
+        throwWriteError(target, error, "Cannot write file");
     }
     if (::close(fd) != 0) {
-        throw FileError(target, systemError("Cannot write file"));
+        throwWriteError(target, errno, "Cannot write file");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "core/errors.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -191,16 +192,35 @@ TEST_F(FileSystemTest, AFailedWriteIntoAMissingFolderNamesTheFile) {
     EXPECT_FALSE(dir.exists("nowhere"));
 }
 
-TEST_F(FileSystemTest, AFailedWriteInAReadOnlyFolderLeavesTheOldFileWhole) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind root; see the size-limit test";
+// A full disk fails the write at any point; a failing disk may fail the sync after it.
+TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        size_t keptBytes;
+        bool failSync;
+    };
+    const Case cases[] = {
+        {"nothing written", 0, false},
+        {"part written", 7, false},
+        {"all written, the sync fails", 0, true},
+    };
+    for (const auto& c : cases) {
+        dir.write("cod/a.tco", "old\r\n");
+        testing::FailingFileSystem failing;
+        if (c.failSync) {
+            failing.failSyncOf(dir.at("cod/a.tco"));
+        } else {
+            failing.failWrite(1, c.keptBytes);
+        }
+        try {
+            failing.writeLines(dir.at("cod/a.tco"), {"new", "lines"});
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), dir.at("cod/a.tco")) << c.name;
+        }
+        EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n") << c.name;
+        EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"}) << c.name;
     }
-    dir.write("cod/a.tco", "old\r\n");
-    ::chmod(dir.at("cod").c_str(), 0555);
-    EXPECT_THROW(files.writeLines(dir.at("cod/a.tco"), {"new"}), FileError);
-    ::chmod(dir.at("cod").c_str(), 0755);
-    EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n");
-    EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
 }
 
 // A write that fails half-way (here: the file size limit, which binds root too) must leave
