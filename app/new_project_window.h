@@ -54,6 +54,9 @@ private:
     Dialogs& dialogs_;
     const FileSystem& files_;
     TextFile settings_;
+    // The folders derived when the window was shown; the run takes them only with a project
+    // created, so that a cancelled window leaves the open project as it was.
+    RunState derived_;
 };
 
 }  // namespace tirvo

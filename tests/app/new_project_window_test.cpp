@@ -201,17 +201,33 @@ TEST_F(NewProjectTest, AClickAddsOnlyFilesNotChosenYet) {
     EXPECT_TRUE(window.BitBtn4.visible());  // left as it was
 }
 
-TEST_F(NewProjectTest, ShowingTheWindowUnsetsTheProjectOfTheSettingsFile) {
+TEST_F(NewProjectTest, AWindowShownAndCancelledLeavesTheOpenProjectOpen) {
+    const std::string old =
+        "1\r\nText\r\nold\r\n/x\r\n/x/cod\r\n/x/mco\r\n/x/res\r\n/x/prg\r\nold.nam\r\n"
+        "/usr/bin/R\r\nC:\\Windows\\notepad.exe\r\n";
+    dir.write("study/prg/tirvo8.ini", old);
+    run.ProjectName = "old";
+    run.CodDir = "/x/cod";
+    window.shown();
+    window.BitBtn5.click();
+    EXPECT_EQ(settingsText(), old);
+    EXPECT_EQ(run.ProjectName, "old");
+    EXPECT_EQ(run.CodDir, "/x/cod");
+    EXPECT_TRUE(window.closing());
+}
+
+TEST_F(NewProjectTest, TheNewProjectTakesTheFoldersOfTheCurrentDirectory) {
     dir.write("study/prg/tirvo8.ini",
               "1\r\nText\r\nold\r\n/x\r\n/x/cod\r\n/x/mco\r\n/x/res\r\n/x/prg\r\nold.nam\r\n"
               "/usr/bin/R\r\nC:\\Windows\\notepad.exe\r\n");
-    window.shown();
-    window.BitBtn5.click();
+    run.CodDir = "/x/cod";
+    create({"a.mp3"}, "p");
     const std::string study = dir.at("study");
     EXPECT_EQ(settingsText(),
-              lines({"1", "text", "&", study, study + "/cod", study + "/mco", study + "/res",
-                     study + "/prg", "&", "/usr/bin/R", "C:\\Windows\\notepad.exe"}));
-    EXPECT_TRUE(window.closing());
+              lines({"1", "Text", "p", study, study + "/cod", study + "/mco", study + "/res",
+                     study + "/prg", "p.nam", run.RExePath, "C:\\Windows\\notepad.exe"}));
+    EXPECT_EQ(run.CodDir, study + "/cod");
+    EXPECT_EQ(run.ProjectName, "p");
 }
 
 TEST_F(NewProjectTest, WithoutASettingsFileNothingIsWrittenOnShow) {
@@ -221,18 +237,23 @@ TEST_F(NewProjectTest, WithoutASettingsFileNothingIsWrittenOnShow) {
               (std::vector<std::string>{"a.mp3", "a.wav", "b.mp3", "c.wav"}));
 }
 
-TEST_F(NewProjectTest, CancellingTheRQuestionLeavesCatalogAndMasterWritten) {
+TEST_F(NewProjectTest, CancellingTheRQuestionCreatesTheWholeProjectWithoutR) {
     dir.write("study/cod/a.tco", "    1    2X\r\n");
     dir.write("study/prg/tirvo8.ini", "1\r\ntext\r\n&\r\n");
     create({"a.mp3"}, "study");
-    const std::string shownSettings = settingsText();
-    EXPECT_EQ(dialogs.texts().back(), MessageTexts[3]);
-    EXPECT_TRUE(dir.exists("study/cod/study.nam"));
+    EXPECT_EQ(dialogs.texts().back(), OwnTexts::kCreatedWithoutR);
+    EXPECT_EQ(read("study/cod/study.nam"), "a.mp3\r\n");
     EXPECT_EQ(read("study/cod/study.tmc"), "X|1\r\n");
-    EXPECT_FALSE(dir.exists("study/cod/study.prj"));
-    EXPECT_EQ(settingsText(), shownSettings);
-    EXPECT_NE(shownSettings.find("\r\n&\r\n"), std::string::npos);
+    const std::string study = dir.at("study");
+    const std::string settings =
+        lines({"1", "Text", "study", study, study + "/cod", study + "/mco", study + "/res",
+               study + "/prg", "study.nam", "&", "C:\\Windows\\notepad.exe"});
+    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(read("study/cod/study.prj"), settings);
     EXPECT_EQ(run.ProjectName, "study");
+    EXPECT_EQ(run.RExePath, "&");
+    EXPECT_FALSE(window.BitBtn4.visible());
+    EXPECT_EQ(window.BitBtn5.Caption(), MessageTexts[275]);
 }
 
 TEST_F(NewProjectTest, WithoutCodeFilesNoMasterFileIsWritten) {
