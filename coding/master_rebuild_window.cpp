@@ -19,11 +19,6 @@ namespace tirvo {
 
 namespace {
 
-bool isSet(const std::string& value) {
-    const std::string text = trim(value);
-    return !text.empty() && text != SettingsFile::kUnset;
-}
-
 // An empty value is written as the file's mark for a line not set.
 std::string settingsValue(const std::string& value) {
     return value.empty() ? SettingsFile::kUnset : value;
@@ -111,8 +106,9 @@ void Tf_MCrek::flbClick() {
 
 bool Tf_MCrek::projectOpen() const {
     const std::string settings = SettingsFile::pathIn(run_.PrgDir);
-    return files_.fileExists(settings) && isSet(SettingsFile::read(files_, settings)[2]) &&
-           isSet(run_.ProjectName);
+    return files_.fileExists(settings) &&
+           SettingsFile::isSet(SettingsFile::read(files_, settings)[2]) &&
+           SettingsFile::isSet(run_.ProjectName);
 }
 
 void Tf_MCrek::writeSettings() const {

@@ -81,6 +81,10 @@ inline const std::string kLoopNeedsEnd =
     "The loop needs the end of a segment in \"to\":\r"
     "take it with Pos. 2, type it, or click the position of a coding.";
 
+inline const std::string kNoProjectOpen =
+    "No project is open.\r"
+    "Please create one (Project - New Project) or open one (Project - Open Project) first.";
+
 inline const std::string kCreatedWithoutR =
     "No R program was chosen: the project is created without it.\r"
     "Nothing in TIRVO needs R; its place in the settings stays empty (\"&\").";
