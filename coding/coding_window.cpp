@@ -543,23 +543,27 @@ bool Tfaudioan::aktual_CS(bool addEntered) {
 
 void Tfaudioan::aktual_SGME() {
     MemoLines.clear();
-    if (!files_.fileExists(MemoFileName)) {
-        return;
+    if (files_.fileExists(MemoFileName)) {
+        MemoLines = files_.readLines(MemoFileName);
     }
-    MemoLines = files_.readLines(MemoFileName);
+    // The marks follow the memo file both ways: a deleted memo takes its "X" along. One set
+    // of the memos' codings instead of comparing every memo with every row.
+    std::unordered_set<std::string> withMemo;
     for (const auto& line : MemoLines) {
         const MemoLine memo = parseMemoLine(ToUtf8(line));
-        if (memo.dataFile != CurrentFile) {
-            continue;
-        }
-        const std::string code = trim(memo.code);
-        const std::string position = trim(memo.position);
-        for (int row = 1; row < CG.RowCount(); ++row) {
-            if (trim(CG.Cells(3, row)) == code && trim(CG.Cells(1, row)) == position) {
-                CG.setCells(0, row, "X");
-            }
+        if (memo.dataFile == CurrentFile) {
+            withMemo.insert(trim(memo.code) + '\n' + trim(memo.position));
         }
     }
+    CG.beginUpdate();
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        const bool marked =
+            withMemo.count(trim(CG.Cells(3, row)) + '\n' + trim(CG.Cells(1, row))) > 0;
+        if (marked || CG.Cells(0, row) == "X") {
+            CG.setCells(0, row, marked ? "X" : " ");
+        }
+    }
+    CG.endUpdate();
 }
 
 void Tfaudioan::aktual_MC() {
@@ -697,6 +701,9 @@ void Tfaudioan::CGMouseDown(MouseButton button) {
         openMemo(row);
     } else if (col == 1 || col == 2) {
         CG.setRow(row);
+        // The question is about this coding: later presses on the grid must not change
+        // which one YES deletes.
+        QuestionCoding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
         run_.TaskCode = 501;
         PMessYNC();
     } else {
@@ -776,7 +783,7 @@ void Tfaudioan::hideQuestion() {
 
 void Tfaudioan::YesBClick() {
     if (run_.TaskCode == 501) {
-        deleteCoding(run_.CodeGridRow);
+        deleteCoding(QuestionCoding);
     } else if (run_.TaskCode == 502) {
         ReplaceEverywhere = true;
         setArmed(true);
@@ -794,12 +801,11 @@ void Tfaudioan::CaBClick() {
     NoBClick();
 }
 
-void Tfaudioan::deleteCoding(int row) {
-    if (row < 1 || row >= CG.RowCount()) {
+void Tfaudioan::deleteCoding(const std::string& coding) {
+    if (coding.empty()) {
         return;
     }
     loadCodeFile();
-    const std::string coding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
     for (auto line = CodeLines.begin(); line != CodeLines.end(); ++line) {
         if (trim(*line) == coding) {
             CodeLines.erase(line);
@@ -911,6 +917,12 @@ bool Tfaudioan::hasSearchCode(int row) const {
 void Tfaudioan::addHit(int row) {
     FoundRow = row;
     ListBox4.add(CG.Cells(1, row) + "  " + CG.Cells(2, row) + "  " + CG.Cells(3, row));
+    // Replace acts on the found row: what RepEdit shows must be that row, whether Find or
+    // Next found it.
+    if (RepBtn.visible()) {
+        RepEdit.setText(CG.Cells(1, row) + CG.Cells(2, row) + "   " + CG.Cells(3, row));
+        setArmed(true);
+    }
 }
 
 void Tfaudioan::setArmed(bool armed) {
@@ -929,6 +941,10 @@ void Tfaudioan::FRBtnClick() {
             return;
         }
     }
+    if (RepBtn.visible()) {
+        RepEdit.setText("");
+        setArmed(false);
+    }
 }
 
 void Tfaudioan::NextBtnClick() {
@@ -943,10 +959,6 @@ void Tfaudioan::NextBtnClick() {
     for (int row = std::max(FoundRow + 1, 1); row <= last; ++row) {
         if (hasSearchCode(row)) {
             addHit(row);
-            if (RepBtn.visible()) {
-                RepEdit.setText(CG.Cells(1, row) + CG.Cells(2, row) + "   " + CG.Cells(3, row));
-                setArmed(true);
-            }
             return;
         }
     }

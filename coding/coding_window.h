@@ -122,6 +122,8 @@ public:
     // The file grid lists code catalogs for the time line instead of data files.
     bool CatalogMode = false;
     // The code-grid row of the last hit; -1 when a search starts afresh.
+    // The coding the delete question asks about, as its row showed it (trimmed).
+    std::string QuestionCoding;
     int FoundRow = -1;
     // The replace command acts only while armed.
     bool Armed = false;
@@ -204,7 +206,7 @@ private:
     void printCodeGrid();
     void openMemo(int row);
     void replay(int row);
-    void deleteCoding(int row);
+    void deleteCoding(const std::string& coding);
     void hideQuestion();
     void openFindPanel();
     void openTimeline();

@@ -193,6 +193,28 @@ TEST_F(CodingPanel, DeletingACodingRebuildsTheMasterCodeFile) {
     EXPECT_EQ(masterFile(), "Anger|1\r\n");  // the last Joy is gone
 }
 
+TEST_F(CodingPanel, YesDeletesTheCodingAskedAboutWhateverWasPressedMeanwhile) {
+    dir.write("s/cod/a.tco", "    1    2Anger\r\n    3    4Joy\r\n    5    6Hope\r\n");
+    window->shown();
+    window->SG1.userSelectCell(1, 1);
+    press(MouseButton::Left, 1, 1);  // asks about 1-2 Anger
+    press(MouseButton::Left, 3, 2);  // a replay of row 2
+    press(MouseButton::Left, 2, 0);  // the header row
+    ASSERT_TRUE(window->MessYNC.visible());
+    window->YesB.click();
+    EXPECT_EQ(codeFile(), "    3    4Joy\r\n    5    6Hope\r\n");
+    EXPECT_FALSE(window->MessYNC.visible());
+}
+
+TEST_F(CodingPanel, YesDeletesTheAskedCodingAfterTheGridWasFilledAgain) {
+    press(MouseButton::Left, 1, 1);  // asks about 40-50 Joy
+    enter("1", "2", {"Anger", "", ""});
+    window->csaveBtn.click();  // the grid now begins with 1-2 Anger
+    ASSERT_EQ(window->CG.Cells(3, 1), "Anger");
+    window->YesB.click();
+    EXPECT_EQ(codeFile(), "    1    2Anger\r\n");
+}
+
 TEST_F(CodingPanel, DeletesACodingOfALegacyCodePageFile) {
     dir.write("s/cod/a.tco", "    1    2K\xE4se\r\n   40   50Joy\r\n");
     window->shown();
@@ -265,6 +287,15 @@ TEST_F(CodingPanel, AMemoSavedFromTheGridMarksItsRowAfterTheWindowCloses) {
     host.onShow = [&](Window&) { dir.write("s/cod/p.tme", "a.mp3|a|   40|b|Joy|c|new@\r\n"); };
     press(MouseButton::Left, 0, 1);
     EXPECT_EQ(window->CG.Cells(0, 1), "X");
+}
+
+TEST_F(CodingPanel, AMemoDeletedFromTheGridTakesItsMarkAlong) {
+    dir.write("s/cod/p.tme", "a.mp3|a|   40|b|Joy|c|old@\r\n");
+    choose(1);
+    ASSERT_EQ(window->CG.Cells(0, 1), "X");
+    host.onShow = [&](Window&) { dir.write("s/cod/p.tme", ""); };
+    press(MouseButton::Left, 0, 1);
+    EXPECT_EQ(window->CG.Cells(0, 1), " ");
 }
 
 }  // namespace

@@ -93,6 +93,49 @@ TEST_F(FindReplace, ReplacesTheOneCodingThatNextFound) {
     EXPECT_EQ(codeFile(), "    1    2Joy\r\n    1    2Joyful\r\n    5    6Bliss\r\n");
 }
 
+TEST_F(FindReplace, ReplaceActsOnTheCodingThatFindShowsAfterNext) {
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    window->NextBtn.click();
+    ASSERT_EQ(window->RepEdit.Text(), "    5    6   Joy ");
+    window->FRBtn.click();  // back to the first hit
+    EXPECT_EQ(window->RepEdit.Text(), "    1    2   Joy");
+    EXPECT_TRUE(window->Armed);
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(),
+              "    1    2Bliss\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+}
+
+TEST_F(FindReplace, FindWithoutAHitInReplaceModeLeavesNothingArmed) {
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    ASSERT_TRUE(window->Armed);
+    window->LabFEdit.setText("Fear");
+    window->FRBtn.click();
+    EXPECT_FALSE(window->Armed);
+    EXPECT_EQ(window->RepEdit.Text(), "");
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(),
+              "    1    2Joy\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+}
+
+TEST_F(FindReplace, ReplacesTheCodingFoundNotALongerCodeThatContainsIt) {
+    // "Anger Joy" sorts first and contains every text of the 5-6 Joy coding.
+    dir.write("s/cod/a.tco", "    5    6Anger Joy\r\n    5    6Joy\r\n");
+    choose(1);
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    ASSERT_EQ(window->FoundRow, 2);
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(), "    5    6Anger Joy\r\n    5    6Bliss\r\n");
+}
+
 TEST_F(FindReplace, ReplacesEverywhereInThisFileOnlyAfterYes) {
     window->substitB.click();
     pick("Joy");
