@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include "core/errors.h"
+#include <utility>
 
 namespace tirvo {
 
@@ -48,12 +47,32 @@ std::string findExecutable(const std::string& program) {
     return {};
 }
 
+PosixProcessStarter::~PosixProcessStarter() {
+    for (const auto& child : children_) {
+        if (child.execPipe >= 0) {
+            ::close(child.execPipe);
+        }
+    }
+}
+
 void PosixProcessStarter::start(const std::string& program,
-                                const std::vector<std::string>& arguments) {
+                                const std::vector<std::string>& arguments,
+                                FailureHandler onFailure) {
+    Child& child = children_.emplace_back();
+    child.program = program;
+    child.onFailure = std::move(onFailure);
+    launch(child, arguments);
+    if (onStarted) {
+        onStarted();
+    }
+}
+
+void PosixProcessStarter::launch(Child& child, const std::vector<std::string>& arguments) {
     // Everything that allocates happens before the fork.
-    const std::string executable = findExecutable(program);
+    const std::string executable = findExecutable(child.program);
     if (executable.empty()) {
-        throw ProcessError(program, "program not found or not executable");
+        child.reason = child.program + ": program not found or not executable";
+        return;
     }
     std::vector<std::string> argvStrings;
     argvStrings.push_back(executable);
@@ -64,47 +83,97 @@ void PosixProcessStarter::start(const std::string& program,
     }
     argv.push_back(nullptr);
 
-    // The grandchild reports a failed exec through this pipe; a clean close means it ran.
+    // The child reports a failed exec through this pipe; a successful exec closes it.
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        throw ProcessError(program, std::strerror(errno));
+        child.reason = child.program + ": " + std::strerror(errno);
+        return;
     }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        const int error = errno;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        child.reason = child.program + ": " + std::strerror(errno);
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
-        throw ProcessError(program, std::strerror(error));
+        return;
     }
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    if (pid == 0) {
+        // A session of its own, so that a signal to the program's terminal spares it.
         ::setsid();
-        const pid_t grandchild = ::fork();
-        if (grandchild < 0) {
-            const int error = errno;
-            (void)!::write(pipeFds[1], &error, sizeof error);
-            ::_exit(1);
-        }
-        if (grandchild == 0) {
-            ::execv(argv[0], argv.data());
-            const int error = errno;
-            (void)!::write(pipeFds[1], &error, sizeof error);
-            ::_exit(127);
-        }
-        ::_exit(0);
+        ::execv(argv[0], argv.data());
+        const int error = errno;
+        (void)!::write(pipeFds[1], &error, sizeof error);
+        ::_exit(127);
     }
     ::close(pipeFds[1]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    child.pid = pid;
+    child.execPipe = pipeFds[0];
+}
+
+void PosixProcessStarter::readExecPipe(Child& child) {
+    if (child.execPipe < 0) {
+        return;
     }
     int error = 0;
     ssize_t got = 0;
     do {
-        got = ::read(pipeFds[0], &error, sizeof error);
+        got = ::read(child.execPipe, &error, sizeof error);
     } while (got < 0 && errno == EINTR);
-    ::close(pipeFds[0]);
+    if (got < 0 && errno == EAGAIN) {
+        return;  // not yet at its exec
+    }
     if (got == static_cast<ssize_t>(sizeof error)) {
-        throw ProcessError(program, std::strerror(error));
+        child.execErrno = error;
+    }
+    ::close(child.execPipe);
+    child.execPipe = -1;
+}
+
+bool PosixProcessStarter::hasEnded(Child& child) {
+    if (child.pid < 0) {
+        return true;
+    }
+    int status = 0;
+    pid_t got = 0;
+    do {
+        got = ::waitpid(child.pid, &status, WNOHANG);
+    } while (got < 0 && errno == EINTR);
+    // Read after the wait: a child that has ended has written all it will write.
+    readExecPipe(child);
+    if (got == 0) {
+        return false;
+    }
+    if (child.execErrno != 0) {
+        child.reason = child.program + ": " + std::strerror(child.execErrno);
+    } else if (got < 0) {
+        // Reaped by someone else (SIGCHLD ignored): its status is lost, not a failure.
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        child.reason = child.program + " ended with status " + std::to_string(WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status)) {
+        child.reason = child.program + " ended by signal " + std::to_string(WTERMSIG(status));
+    }
+    if (child.execPipe >= 0) {
+        ::close(child.execPipe);
+        child.execPipe = -1;
+    }
+    return true;
+}
+
+void PosixProcessStarter::reap() {
+    std::vector<Child> ended;
+    for (auto it = children_.begin(); it != children_.end();) {
+        if (hasEnded(*it)) {
+            ended.push_back(std::move(*it));
+            it = children_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Handlers run once the list is consistent, since a handler's window may reap again.
+    for (const auto& child : ended) {
+        if (!child.reason.empty() && child.onFailure) {
+            child.onFailure(child.reason);
+        }
     }
 }
 

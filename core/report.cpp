@@ -64,7 +64,7 @@ void ReportWriter::printList(const std::vector<std::string>& lines) {
 }
 
 void ReportWriter::startEditor(const std::string& path) {
-    starter_.start(editorProgram(), {path});
+    starter_.start(editorProgram(), {path}, {});
 }
 
 GrowingReport::GrowingReport(RunState& run, const FileSystem& files, ProcessStarter& starter)

@@ -29,13 +29,15 @@ public:
     ReportWriter(RunState& run, const FileSystem& files, ProcessStarter& starter);
 
     // Saves ReportLines as the report file, clears them and starts the editor. A save that
-    // fails clears the lines and starts nothing; a start that fails leaves the file written
-    // and throws ProcessError.
+    // fails clears the lines and starts nothing; the editor is only started once the file
+    // is written, so that an editor that fails later leaves the whole report behind.
     void write(const ReportOptions& options = {});
 
     // Saves a shown list as the report file and opens it; ReportLines stay untouched.
     void printList(const std::vector<std::string>& lines);
 
+    // How the start ends is the starter's to tell: the one the windows get shows the file in
+    // the program's own report viewer when no editor could.
     void startEditor(const std::string& path);
 
 private:

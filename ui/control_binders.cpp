@@ -12,10 +12,10 @@ using Binder = bool (*)(Control&, QObject&, Binding&);
 
 // More derived kinds come before the kinds they extend.
 const Binder kBinders[] = {
-    bindLabeledEdit,  bindEdit,     bindButton,      bindMenuItem,     bindImage,
-    bindLabel,        bindMemo,     bindPanel,       bindCheckBox,     bindRadioButton,
-    bindRadioGroup,   bindSpinEdit, bindProgressBar, bindTrackBar,     bindTimer,
-    bindDateTimeEdit, bindListBox,  bindStringGrid,  bindTimelineGrid, bindPlayer,
+    bindLabeledEdit, bindEdit,         bindButton,   bindMenuItem, bindImage,        bindLabel,
+    bindMemo,        bindTextView,     bindPanel,    bindCheckBox, bindRadioButton,  bindRadioGroup,
+    bindSpinEdit,    bindProgressBar,  bindTrackBar, bindTimer,    bindDateTimeEdit, bindListBox,
+    bindStringGrid,  bindTimelineGrid, bindPlayer,
 };
 
 class MouseFilter : public QObject {

@@ -33,6 +33,7 @@ bool bindMenuItem(Control& control, QObject& target, Binding& binding);
 bool bindImage(Control& control, QObject& target, Binding& binding);
 bool bindLabel(Control& control, QObject& target, Binding& binding);
 bool bindMemo(Control& control, QObject& target, Binding& binding);
+bool bindTextView(Control& control, QObject& target, Binding& binding);
 bool bindPanel(Control& control, QObject& target, Binding& binding);
 bool bindCheckBox(Control& control, QObject& target, Binding& binding);
 bool bindRadioButton(Control& control, QObject& target, Binding& binding);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/editor_starter.h"
 #include "app/main_window.h"
 #include "app/program_windows.h"
 #include "core/clock.h"
@@ -14,6 +15,7 @@
 #include "core/run_state.h"
 #include "player/libvlc_player.h"
 #include "ui/main_window_view.h"
+#include "ui/process_watch.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
 #include "ui/views.h"
@@ -32,10 +34,12 @@ int main(int argc, char** argv) {
     ui::QtDialogs dialogs;
     const HandlerGuard guard(dialogs, [] { QCoreApplication::exit(1); });
     const FileSystem files;
-    PosixProcessStarter starter;
+    PosixProcessStarter processes;
+    const ui::ProcessWatch watch(processes, guard);
     SystemClock clock;
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
+    EditorStarter starter(processes, host, files);
     ProgramWindows windows({run, dialogs, host, files, starter, clock,
                             [] { return std::make_unique<LibVlcPlayer>(); }});
 

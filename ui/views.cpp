@@ -5,6 +5,7 @@
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
 #include "ui/project_views.h"
+#include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
 #include "ui/timeline_view.h"
 
@@ -21,6 +22,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
+    host.registerView("ReportViewer", buildReportViewerView);
 }
 
 }  // namespace tirvo::ui

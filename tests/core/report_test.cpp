@@ -81,10 +81,35 @@ TEST_F(ReportTest, AFailedSaveClearsTheLinesAndStartsNoEditor) {
     EXPECT_TRUE(starter.starts().empty());
 }
 
-TEST_F(ReportTest, AFailedStartLeavesTheFileWritten) {
-    starter.failNextStarts(true);
+// Sees what the report file holds at the moment the editor is started.
+class ReadingStarter : public ProcessStarter {
+public:
+    void start(const std::string&, const std::vector<std::string>& arguments,
+               FailureHandler) override {
+        seen.push_back(FileSystem().readBytes(arguments.back()));
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(ReportTest, TheFileIsWholeBeforeTheEditorStarts) {
+    ReadingStarter reading;
+    dir.write("my study/res/work.}}}", "an earlier report\r\n");
+    run.ReportLines = {"new", "report"};
+    ReportWriter(run, files, reading).write();
+    reading.seen.push_back("");
+    GrowingReport growing(run, files, reading);
+    growing.begin();
+    run.ReportLines.push_back("grown");
+    growing.save();
+    run.ReportLines.push_back("to the end");
+    growing.finish();
+    EXPECT_EQ(reading.seen, (Lines{"new\r\nreport\r\n", "", "grown\r\nto the end\r\n"}));
+}
+
+TEST_F(ReportTest, AnEditorThatFailsLaterLeavesTheFileWritten) {
     run.ReportLines = {"kept"};
-    EXPECT_THROW(writer.write(), ProcessError);
+    writer.write();
+    starter.fail(0);
     EXPECT_EQ(report(), "kept\r\n");
     EXPECT_TRUE(run.ReportLines.empty());
 }

@@ -233,12 +233,14 @@ TEST_F(RetrievalWindowTest, FindsCodeFilesWhateverTheLetterCaseOfEntryAndFile) {
 }
 
 TEST_F(RetrievalWindowTest, AFailedEditorStartLeavesTheReportWritten) {
-    starter.failNextStarts(true);
     Tf_retc& w = open(10);
     chooseCatalog("emotions.cco");
-    EXPECT_THROW(w.b_ok.click(), ProcessError);
+    w.b_ok.click();
+    ASSERT_EQ(starter.starts().size(), 1u);
+    starter.fail(0);
     EXPECT_EQ(dir.read("s/res/work.}}}"), expected("10.txt"));
     EXPECT_TRUE(run.ReportLines.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(RetrievalWindowTest, CodeSequencesAskForTheDistanceFirst) {

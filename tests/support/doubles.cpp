@@ -1,14 +1,20 @@
 #include "tests/support/doubles.h"
 
-#include "core/errors.h"
+#include <utility>
 
 namespace tirvo::testing {
 
 void RecordingProcessStarter::start(const std::string& program,
-                                    const std::vector<std::string>& arguments) {
-    starts_.push_back({program, arguments});
-    if (fail_) {
-        throw ProcessError(program, "start refused by the test");
+                                    const std::vector<std::string>& arguments,
+                                    FailureHandler onFailure) {
+    starts_.push_back({program, arguments, std::move(onFailure)});
+}
+
+void RecordingProcessStarter::fail(size_t index, const std::string& reason) {
+    // Taken out first: the handler may start again, which moves the list.
+    FailureHandler handler = std::exchange(starts_.at(index).onFailure, nullptr);
+    if (handler) {
+        handler(starts_.at(index).program + " " + reason);
     }
 }
 

@@ -10,20 +10,24 @@
 
 namespace tirvo::testing {
 
-// Records every start; can be told to fail.
+// Records every start and runs nothing. A start ends only when the test says how, as the
+// real starter tells it later; until then it counts as running.
 class RecordingProcessStarter : public ProcessStarter {
 public:
     struct Start {
         std::string program;
         std::vector<std::string> arguments;
+        FailureHandler onFailure;
     };
-    void start(const std::string& program, const std::vector<std::string>& arguments) override;
-    void failNextStarts(bool fail) { fail_ = fail; }
+    void start(const std::string& program, const std::vector<std::string>& arguments,
+               FailureHandler onFailure) override;
     const std::vector<Start>& starts() const { return starts_; }
+
+    // The start at index ends with a failure: its handler runs, once.
+    void fail(size_t index, const std::string& reason = "ended with status 1");
 
 private:
     std::vector<Start> starts_;
-    bool fail_ = false;
 };
 
 // Records each window shown and runs its FormShow; onShow then acts as the user would while

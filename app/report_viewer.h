@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/button.h"
+#include "core/file_system.h"
+#include "core/text_view.h"
+#include "core/window.h"
+
+namespace tirvo {
+
+// The program's own read-only window for a report that no text editor could show. It has a
+// Close button of its own: a desktop without a window manager gives it no frame to close.
+class ReportViewer : public Window {
+public:
+    ReportViewer(const FileSystem& files, std::string path);
+    std::string_view className() const override { return "ReportViewer"; }
+
+    TextView t_report;
+    Button b_close;
+
+    const std::string& path() const { return path_; }
+
+    void b_closeClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    const FileSystem& files_;
+    std::string path_;
+};
+
+}  // namespace tirvo
