@@ -1,14 +1,13 @@
 #include "core/file_system.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include "core/errors.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -229,22 +228,7 @@ TEST_F(FileSystemTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile)
     dir.write("cod/a.tco", "old\r\n");
     const std::vector<std::string> many(10000, "   12   34a code that is long enough");
 
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool failed = false;
-    try {
-        files.writeLines(dir.at("cod/a.tco"), many);
-    } catch (const FileError&) {
-        failed = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(testing::failsUnderSizeLimit([&] { files.writeLines(dir.at("cod/a.tco"), many); }));
     EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n");
     EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
 }
