@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <stdexcept>
 
 #include "core/edit.h"
 #include "core/file_list_box.h"
+#include "core/own_texts.h"
 #include "core/text_table.h"
 #include "projectfiles/settings_file.h"
 
@@ -121,6 +124,20 @@ const Dispatch kDispatch[] = {
     {"MenuItem6", "Tf_About", {}, false},
 };
 
+// The entries whose windows work on the open project's files; without a project they
+// would end in a file error on a path with "&" in it.
+const std::string_view kNeedsProject[] = {
+    "MQual",     "McreateC", "MPartC",  "SubC",    "SuperC",    "MOverlappC", "MMultipleC",
+    "MCodeseq",  "MUnusedC", "MCountC", "MDefMC",  "MAddMC",    "MRepMC",     "MUndoMC",
+    "MinsertMC", "MDel",     "MRep",    "MDelMaC", "MreconMaC", "MCreateT",   "MenuItem18",
+    "MAnFT",     "MAnCT",    "MGenL",   "MSpeakL", "MConsL",    "MMemos",
+};
+
+bool needsProject(std::string_view handler) {
+    return std::find(std::begin(kNeedsProject), std::end(kNeedsProject), handler) !=
+           std::end(kNeedsProject);
+}
+
 const Dispatch& dispatchOf(std::string_view handler) {
     for (const auto& entry : kDispatch) {
         if (handler == entry.handler) {
@@ -200,6 +217,10 @@ void Tmmenu::applySetUp(std::string_view handler, Window& window) const {
 
 void Tmmenu::open(std::string_view handler) {
     const Dispatch& entry = dispatchOf(handler);
+    if (needsProject(handler) && !SettingsFile::isSet(run_.ProjectName)) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kNoProjectOpen);
+        return;
+    }
     if (entry.taskCode) {
         run_.TaskCode = *entry.taskCode;
     }

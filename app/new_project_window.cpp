@@ -5,6 +5,7 @@
 
 #include "core/encoding.h"
 #include "core/file_batch.h"
+#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
@@ -56,30 +57,14 @@ void Tnewpro::FormShow() {
     BitBtn6.setCaption(CaptionTexts[20]);
     settings_ = TextFile{};
 
-    run_.deriveFolders(files_.currentDirectory());
-    const std::string path = SettingsFile::pathIn(run_.PrgDir);
-    if (files_.fileExists(path)) {
-        // From now on the settings file names no project, even if the window is cancelled.
-        settings_ = SettingsFile::load(files_, path);
-        auto& lines = settings_.lines;
-        // No one-byte literals assigned here: GCC 12 at -O3 takes their copy for an overlap.
-        const std::string unset = SettingsFile::kUnset;
-        lines[0] = '1';
-        lines[1] = "text";
-        lines[2] = unset;
-        lines[3] = run_.RootDir;
-        lines[4] = run_.CodDir;
-        lines[5] = run_.McoDir;
-        lines[6] = run_.ResDir;
-        lines[7] = run_.PrgDir;
-        lines[8] = unset;
-        lines[10] = CaptionTexts[117];
-        SettingsFile::save(files_, path, settings_);
-    } else {
-        settings_ = SettingsFile::unset();
-    }
+    derived_ = RunState{};
+    derived_.deriveFolders(files_.currentDirectory());
+    const std::string path = SettingsFile::pathIn(derived_.PrgDir);
+    // Read only: the settings file is written once the project is, so that a window shown
+    // and cancelled leaves the open project open.
+    settings_ = files_.fileExists(path) ? SettingsFile::load(files_, path) : SettingsFile::unset();
     FileListBox1.setMask("*.*");
-    FileListBox1.setDirectory(run_.RootDir);
+    FileListBox1.setDirectory(derived_.RootDir);
     BitBtn4.setVisible(false);
 }
 
@@ -114,10 +99,22 @@ bool Tnewpro::nameRefused(const std::string& name) {
         Edit1.SetFocus();
         return true;
     }
-    if (hasPathSeparator(name)) {
-        dialogs_.message(OwnTexts::kNameWithSeparator);
+    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
+        dialogs_.message(problem);
         Edit1.SetFocus();
         return true;
+    }
+    return false;
+}
+
+bool Tnewpro::entryRefused() {
+    // A name the file catalog cannot hold on one line would be read back as another.
+    for (const auto& entry : ListBox1.Items()) {
+        if (!isCatalogEntry(entry)) {
+            dialogs_.message(OwnTexts::kUnusableDataFileName1 + entry +
+                             OwnTexts::kUnusableDataFileName2);
+            return true;
+        }
     }
     return false;
 }
@@ -127,7 +124,7 @@ bool Tnewpro::duplicateRefused() {
     for (size_t i = 0; i < entries.size(); ++i) {
         for (size_t j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j]) {
-                dialogs_.message(entries[i] + MessageTexts[400]);
+                dialogs_.message(entries[i] + OwnTexts::kChosenTwice);
                 ListBox1.clear();
                 Edit1.setText("");
                 Close();
@@ -155,7 +152,7 @@ bool Tnewpro::sharedCodeFileRefused() {
 std::vector<std::string> Tnewpro::countMasterCodes() const {
     std::vector<std::string> codes;
     for (const auto& entry : ListBox1.Items()) {
-        const std::string codeFile = codeFilePath(run_.CodDir, entry);
+        const std::string codeFile = codeFilePath(derived_.CodDir, entry);
         if (!files_.fileExists(codeFile)) {
             continue;
         }
@@ -171,12 +168,17 @@ std::vector<std::string> Tnewpro::countMasterCodes() const {
 
 void Tnewpro::BitBtn4Click() {
     const std::string name = trim(Edit1.Text());
-    if (nameRefused(name) || duplicateRefused() || sharedCodeFileRefused()) {
+    if (nameRefused(name) || entryRefused() || duplicateRefused() || sharedCodeFileRefused()) {
         return;
     }
     // Worked out on a copy and written as one, so that a failed write leaves no half
     // project: the run state and the window take the project once all of it is written.
     RunState next = run_;
+    next.RootDir = derived_.RootDir;
+    next.CodDir = derived_.CodDir;
+    next.McoDir = derived_.McoDir;
+    next.ResDir = derived_.ResDir;
+    next.PrgDir = derived_.PrgDir;
     next.ProjectName = name;
     next.ProjectFileName = name + ".prj";
     next.FileCatalogName = name + ".nam";
@@ -189,11 +191,9 @@ void Tnewpro::BitBtn4Click() {
         Memo1.add(CaptionTexts[12] + HelpTexts[1]);
         Memo1.setVisible(true);
         program = dialogs_.openFile(CaptionTexts[12] + "(Rgui.exe)");
-        if (program) {
-            next.RExePath = *program;
-        }
+        // Nothing in the program starts R: without it the project is created all the same.
+        next.RExePath = program ? *program : std::string(SettingsFile::kUnset);
     }
-    const bool complete = settings_.lines.at(9) != SettingsFile::kUnset || program.has_value();
     const TextFile settings{SettingsFile::projectLines(next), settings_.encoding};
 
     FileBatch batch(files_);
@@ -203,15 +203,17 @@ void Tnewpro::BitBtn4Click() {
     if (!master.empty()) {
         batch.add(masterFile, [&] { files_.writeLines(masterFile, master); });
     }
-    // Without the R program the project stays unfinished: catalog and master file only.
     const std::string settingsFile = SettingsFile::pathIn(next.PrgDir);
     const std::string projectFile = FileSystem::join(next.CodDir, next.ProjectFileName);
-    if (complete) {
-        batch.add(settingsFile, [&] { SettingsFile::save(files_, settingsFile, settings); });
-        batch.add(projectFile, [&] { files_.writeLines(projectFile, settings.lines); });
-    }
+    batch.add(settingsFile, [&] { SettingsFile::save(files_, settingsFile, settings); });
+    batch.add(projectFile, [&] { files_.writeLines(projectFile, settings.lines); });
     batch.write();
 
+    run_.RootDir = next.RootDir;
+    run_.CodDir = next.CodDir;
+    run_.McoDir = next.McoDir;
+    run_.ResDir = next.ResDir;
+    run_.PrgDir = next.PrgDir;
     run_.ProjectName = next.ProjectName;
     run_.ProjectFileName = next.ProjectFileName;
     run_.FileCatalogName = next.FileCatalogName;
@@ -224,11 +226,10 @@ void Tnewpro::BitBtn4Click() {
         Label4.setVisible(true);
         ListBox2.setVisible(true);
     }
-    if (!complete) {
-        dialogs_.message(MessageTexts[3]);
-        return;
-    }
     settings_ = settings;
+    if (settings_.lines.at(9) == SettingsFile::kUnset) {
+        dialogs_.message(OwnTexts::kCreatedWithoutR);
+    }
     if (program) {
         Edit2.setText(*program);
         Edit2.setVisible(true);

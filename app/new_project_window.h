@@ -44,6 +44,7 @@ protected:
 
 private:
     bool nameRefused(const std::string& name);
+    bool entryRefused();
     bool duplicateRefused();
     bool sharedCodeFileRefused();
     // The master code lines counted from the code files that exist; none without codes.
@@ -53,6 +54,9 @@ private:
     Dialogs& dialogs_;
     const FileSystem& files_;
     TextFile settings_;
+    // The folders derived when the window was shown; the run takes them only with a project
+    // created, so that a cancelled window leaves the open project as it was.
+    RunState derived_;
 };
 
 }  // namespace tirvo

@@ -92,6 +92,8 @@ void Tfopro::flb2Click() {
     SettingsFile::save(files_, SettingsFile::pathIn(settings[7]), {settings, settingsEncoding_});
     Edit1.setText(name);
     run_.ProjectName = project;
+    // Captions name the project file: it is the opened one, not one created earlier.
+    run_.ProjectFileName = name;
     run_.FileCatalogName = settings[8];
     SettingsFile::applyFolders(run_, settings);
     settings_.clear();

@@ -6,6 +6,7 @@
 #include "coding/timeline_window.h"
 #include "core/collation.h"
 #include "core/encoding.h"
+#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/report.h"
 #include "core/strings.h"
@@ -331,18 +332,22 @@ void Tfaudioan::StopBtnClick() {
 }
 
 void Tfaudioan::LoopBtnClick() {
+    // The text table leaves both warnings empty; an empty box would tell nothing.
     if (evon.Text().empty()) {
-        dialogs_.typedMessage(MessageKind::Warning, MessageTexts[402]);
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kLoopNeedsStart);
     }
     if (ebis.Text().empty()) {
-        dialogs_.typedMessage(MessageKind::Warning, MessageTexts[403]);
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kLoopNeedsEnd);
     }
     if (evon.Text().empty() || ebis.Text().empty()) {
         return;
     }
     // Both numbers first: a field that is no number changes nothing.
-    const int start = toInt(evon.Text());
-    const int end = toInt(ebis.Text());
+    const auto segment = enteredSegment();
+    if (!segment) {
+        return;
+    }
+    const auto [start, end] = *segment;
     // The segment ends where "to" says, typed or filled by the player.
     ProgBar.setSelEnd(end);
     player_->setTime(static_cast<long long>(start) * 100);
@@ -350,11 +355,31 @@ void Tfaudioan::LoopBtnClick() {
     player_->resume();
 }
 
+std::optional<std::pair<int, int>> Tfaudioan::enteredSegment() {
+    const std::optional<int> start = tryToInt(evon.Text());
+    if (!start) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kStartNotANumber);
+        evon.SetFocus();
+        return std::nullopt;
+    }
+    const std::optional<int> end = tryToInt(ebis.Text());
+    if (!end) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kEndNotANumber);
+        ebis.SetFocus();
+        return std::nullopt;
+    }
+    return std::pair{*start, *end};
+}
+
 void Tfaudioan::takePosition(Edit& field, bool isStart) {
     if (player_->state() == PlayerState::Playing) {
         return;
     }
     const std::string position = ProgLabel1.Caption();
+    if (!tryToInt(position)) {
+        dialogs_.typedMessage(MessageKind::Information, OwnTexts::kNoPositionYet);
+        return;
+    }
     if (!fitsPositionField(position)) {
         dialogs_.message(OwnTexts::kPositionTooLarge);
         return;
@@ -518,23 +543,27 @@ bool Tfaudioan::aktual_CS(bool addEntered) {
 
 void Tfaudioan::aktual_SGME() {
     MemoLines.clear();
-    if (!files_.fileExists(MemoFileName)) {
-        return;
+    if (files_.fileExists(MemoFileName)) {
+        MemoLines = files_.readLines(MemoFileName);
     }
-    MemoLines = files_.readLines(MemoFileName);
+    // The marks follow the memo file both ways: a deleted memo takes its "X" along. One set
+    // of the memos' codings instead of comparing every memo with every row.
+    std::unordered_set<std::string> withMemo;
     for (const auto& line : MemoLines) {
         const MemoLine memo = parseMemoLine(ToUtf8(line));
-        if (memo.dataFile != CurrentFile) {
-            continue;
-        }
-        const std::string code = trim(memo.code);
-        const std::string position = trim(memo.position);
-        for (int row = 1; row < CG.RowCount(); ++row) {
-            if (trim(CG.Cells(3, row)) == code && trim(CG.Cells(1, row)) == position) {
-                CG.setCells(0, row, "X");
-            }
+        if (memo.dataFile == CurrentFile) {
+            withMemo.insert(trim(memo.code) + '\n' + trim(memo.position));
         }
     }
+    CG.beginUpdate();
+    for (int row = 1; row < CG.RowCount(); ++row) {
+        const bool marked =
+            withMemo.count(trim(CG.Cells(3, row)) + '\n' + trim(CG.Cells(1, row))) > 0;
+        if (marked || CG.Cells(0, row) == "X") {
+            CG.setCells(0, row, marked ? "X" : " ");
+        }
+    }
+    CG.endUpdate();
 }
 
 void Tfaudioan::aktual_MC() {
@@ -622,8 +651,17 @@ void Tfaudioan::csaveBtnClick() {
         dialogs_.typedMessage(MessageKind::Information, MessageTexts[13]);
         return;
     }
-    const int start = toInt(evon.Text());
-    const int end = toInt(ebis.Text());
+    for (const auto& slot : CodeSlots) {
+        if (const std::string problem = codeProblem(slot); !problem.empty()) {
+            dialogs_.typedMessage(MessageKind::Warning, problem);
+            return;
+        }
+    }
+    const auto segment = enteredSegment();
+    if (!segment) {
+        return;
+    }
+    const auto [start, end] = *segment;
     // A negative position, or one beyond the five characters of its field, would be
     // written wrong.
     if (start < 0 || end < 0 || start > kLargestPosition || end > kLargestPosition) {
@@ -663,6 +701,9 @@ void Tfaudioan::CGMouseDown(MouseButton button) {
         openMemo(row);
     } else if (col == 1 || col == 2) {
         CG.setRow(row);
+        // The question is about this coding: later presses on the grid must not change
+        // which one YES deletes.
+        QuestionCoding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
         run_.TaskCode = 501;
         PMessYNC();
     } else {
@@ -742,7 +783,7 @@ void Tfaudioan::hideQuestion() {
 
 void Tfaudioan::YesBClick() {
     if (run_.TaskCode == 501) {
-        deleteCoding(run_.CodeGridRow);
+        deleteCoding(QuestionCoding);
     } else if (run_.TaskCode == 502) {
         ReplaceEverywhere = true;
         setArmed(true);
@@ -760,12 +801,11 @@ void Tfaudioan::CaBClick() {
     NoBClick();
 }
 
-void Tfaudioan::deleteCoding(int row) {
-    if (row < 1 || row >= CG.RowCount()) {
+void Tfaudioan::deleteCoding(const std::string& coding) {
+    if (coding.empty()) {
         return;
     }
     loadCodeFile();
-    const std::string coding = trim(CG.Cells(1, row) + CG.Cells(2, row) + CG.Cells(3, row));
     for (auto line = CodeLines.begin(); line != CodeLines.end(); ++line) {
         if (trim(*line) == coding) {
             CodeLines.erase(line);
@@ -877,6 +917,12 @@ bool Tfaudioan::hasSearchCode(int row) const {
 void Tfaudioan::addHit(int row) {
     FoundRow = row;
     ListBox4.add(CG.Cells(1, row) + "  " + CG.Cells(2, row) + "  " + CG.Cells(3, row));
+    // Replace acts on the found row: what RepEdit shows must be that row, whether Find or
+    // Next found it.
+    if (RepBtn.visible()) {
+        RepEdit.setText(CG.Cells(1, row) + CG.Cells(2, row) + "   " + CG.Cells(3, row));
+        setArmed(true);
+    }
 }
 
 void Tfaudioan::setArmed(bool armed) {
@@ -895,6 +941,10 @@ void Tfaudioan::FRBtnClick() {
             return;
         }
     }
+    if (RepBtn.visible()) {
+        RepEdit.setText("");
+        setArmed(false);
+    }
 }
 
 void Tfaudioan::NextBtnClick() {
@@ -909,10 +959,6 @@ void Tfaudioan::NextBtnClick() {
     for (int row = std::max(FoundRow + 1, 1); row <= last; ++row) {
         if (hasSearchCode(row)) {
             addHit(row);
-            if (RepBtn.visible()) {
-                RepEdit.setText(CG.Cells(1, row) + CG.Cells(2, row) + "   " + CG.Cells(3, row));
-                setArmed(true);
-            }
             return;
         }
     }
@@ -946,6 +992,10 @@ void Tfaudioan::AllBtnClick() {
 void Tfaudioan::RepBtnClick() {
     if (LabFEdit.Text().empty() || LabREdit.Text().empty()) {
         dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    if (const std::string problem = codeProblem(LabREdit.Text()); !problem.empty()) {
+        dialogs_.typedMessage(MessageKind::Warning, problem);
         return;
     }
     if (!Armed) {

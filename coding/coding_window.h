@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/button.h"
@@ -120,6 +122,8 @@ public:
     // The file grid lists code catalogs for the time line instead of data files.
     bool CatalogMode = false;
     // The code-grid row of the last hit; -1 when a search starts afresh.
+    // The coding the delete question asks about, as its row showed it (trimmed).
+    std::string QuestionCoding;
     int FoundRow = -1;
     // The replace command acts only while armed.
     bool Armed = false;
@@ -196,11 +200,13 @@ private:
     void readSettings();
     void fillFileGrid();
     // Pos. 1 and Pos. 2: the current position into a segment field and the selection.
+    // The numbers in "from" and "to"; a message names the first that is none.
+    std::optional<std::pair<int, int>> enteredSegment();
     void takePosition(Edit& field, bool isStart);
     void printCodeGrid();
     void openMemo(int row);
     void replay(int row);
-    void deleteCoding(int row);
+    void deleteCoding(const std::string& coding);
     void hideQuestion();
     void openFindPanel();
     void openTimeline();

@@ -11,17 +11,13 @@
 #include "core/text_table.h"
 #include "projectfiles/catalog_copy_file.h"
 #include "projectfiles/code_file.h"
+#include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
 #include "projectfiles/settings_file.h"
 
 namespace tirvo {
 
 namespace {
-
-bool isSet(const std::string& value) {
-    const std::string text = trim(value);
-    return !text.empty() && text != SettingsFile::kUnset;
-}
 
 // An empty value is written as the file's mark for a line not set.
 std::string settingsValue(const std::string& value) {
@@ -93,7 +89,10 @@ void Tf_MCrek::flbClick() {
     }
     const std::string name = flb.item(flb.ItemIndex());
     Edit1.setText(name);
-    chosenList_ = files_.readText(FileSystem::join(run_.CodDir, name));
+    const std::string path = FileSystem::join(run_.CodDir, name);
+    TextFile chosen = files_.readText(path);
+    FileCatalog::checkEntries(path, chosen.lines);
+    chosenList_ = std::move(chosen);
     // A data file listed once is counted once, however often its list is chosen.
     std::vector<std::string> items = ListBox1.Items();
     for (const auto& line : chosenList_.lines) {
@@ -107,8 +106,9 @@ void Tf_MCrek::flbClick() {
 
 bool Tf_MCrek::projectOpen() const {
     const std::string settings = SettingsFile::pathIn(run_.PrgDir);
-    return files_.fileExists(settings) && isSet(SettingsFile::read(files_, settings)[2]) &&
-           isSet(run_.ProjectName);
+    return files_.fileExists(settings) &&
+           SettingsFile::isSet(SettingsFile::read(files_, settings)[2]) &&
+           SettingsFile::isSet(run_.ProjectName);
 }
 
 void Tf_MCrek::writeSettings() const {
@@ -159,9 +159,8 @@ void Tf_MCrek::countCodes() {
     for (const auto& item : ListBox1.Items()) {
         progress.setText(item);
         progress.Repaint();
-        const std::string codeFile = codeFilePath(run_.CodDir, asciiLower(item));
-        if (!counted.insert(foldCase(codeFileName(asciiLower(item)))).second ||
-            !files_.fileExists(codeFile)) {
+        const std::string codeFile = files_.resolve(codeFilePath(run_.CodDir, item));
+        if (!counted.insert(codeFile).second || !files_.fileExists(codeFile)) {
             continue;
         }
         for (const auto& line : files_.readLines(codeFile)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/report.h"
 #include "core/strings.h"
@@ -224,13 +225,24 @@ void Tf_memos::b_msaveClick() {
         e_mfli.SetFocus();
         return;
     }
-    TextFile memos;
-    if (files_.fileExists(MemoFileName)) {
-        memos = files_.readText(MemoFileName);
+    if (const std::string problem = codeProblem(e_mcode.Text()); !problem.empty()) {
+        dialogs_.message(problem);
+        return;
     }
     std::vector<std::string> text;
     for (const auto& line : m_memo.Lines()) {
         text.push_back(ToUtf8(line));
+        // "@" ends a memo line in the file: the memo would read back split. Escaping it
+        // would change what the "@" of existing memo files mean.
+        if (containsText(text.back(), "@")) {
+            dialogs_.message(OwnTexts::kMemoWithMarker);
+            m_memo.SetFocus();
+            return;
+        }
+    }
+    TextFile memos;
+    if (files_.fileExists(MemoFileName)) {
+        memos = files_.readText(MemoFileName);
     }
     memos.lines.push_back(
         makeMemoLine(e_mtext.Text(), e_mfli.Text(), ToUtf8(e_mcode.Text()), text));

@@ -33,47 +33,6 @@ bool convert(const char* to, const char* from, std::string_view in, std::string&
     return true;
 }
 
-std::u16string toUtf16(std::string_view utf8) {
-    std::u16string result;
-    if (utf8.empty()) {
-        return result;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8WithSub(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()),
-                         0xFFFD, nullptr, &status);
-    result.resize(static_cast<size_t>(length));
-    status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(result.data(), length, &length, utf8.data(),
-                         static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
-    return result;
-}
-
-std::string fromUtf16(const std::u16string& text) {
-    std::string result;
-    if (text.empty()) {
-        return result;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strToUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD,
-                       nullptr, &status);
-    result.resize(static_cast<size_t>(length));
-    status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(result.data(), length, &length, text.data(),
-                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    return result;
-}
-
-bool isAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isWellFormedUtf8(std::string_view text) {
@@ -133,29 +92,35 @@ std::string ToUtf8(std::string_view text) {
     return windows1252ToUtf8(text);
 }
 
-std::string foldCase(std::string_view utf8) {
-    if (isAscii(utf8)) {
-        std::string result(utf8);
-        for (char& c : result) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
+std::string foldCase(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t at = 0;
+    while (at < length) {
+        const uint8_t byte = bytes[at];
+        if (byte < 0x80) {
+            result += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+            ++at;
+            continue;
         }
-        return result;
+        const int32_t begin = at;
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0) {
+            // Not UTF-8: compared as the bytes they are, so that two legacy names stay apart.
+            result.append(text.substr(static_cast<size_t>(begin), static_cast<size_t>(at - begin)));
+            continue;
+        }
+        // One code point to one: the upper-case mapping keeps "ß", "ﬁ" and the Kelvin sign
+        // apart from "SS", "fi" and "K", as a file system that ignores case does.
+        char encoded[U8_MAX_LENGTH];
+        int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, u_toupper(c));
+        result.append(encoded, static_cast<size_t>(size));
     }
-    const std::u16string source = toUtf16(utf8);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t needed =
-        u_strFoldCase(nullptr, 0, source.data(), static_cast<int32_t>(source.size()),
-                      U_FOLD_CASE_DEFAULT, &status);
-    std::u16string folded(static_cast<size_t>(needed), u'\0');
-    status = U_ZERO_ERROR;
-    u_strFoldCase(folded.data(), needed, source.data(), static_cast<int32_t>(source.size()),
-                  U_FOLD_CASE_DEFAULT, &status);
-    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-        return std::string(utf8);
-    }
-    return fromUtf16(folded);
+    return result;
 }
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b) {

@@ -20,8 +20,9 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian);
 std::string utf8ToUtf16(std::string_view utf8, bool littleEndian);
 std::string windows1252ToUtf8(std::string_view bytes);
 
-// Case folding for comparing names without regard to letter case (full Unicode folding).
-std::string foldCase(std::string_view utf8);
+// A key for comparing names and code lines without regard to letter case: each code point
+// of well-formed UTF-8 mapped one to one to its upper case, every other byte kept as it is.
+std::string foldCase(std::string_view text);
 bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace tirvo

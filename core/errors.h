@@ -13,8 +13,18 @@ public:
     FileError(const std::string& path, const std::string& what);
     const std::string& path() const { return path_; }
 
+protected:
+    struct Worded {};
+    FileError(const std::string& path, const std::string& message, Worded);
+
 private:
     std::string path_;
+};
+
+// A file that was read whole but says something the program must not act on.
+class FileFormatError : public FileError {
+public:
+    FileFormatError(const std::string& path, const std::string& message);
 };
 
 class ConversionError : public std::runtime_error {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -84,14 +85,23 @@ std::string FileSystem::resolve(const std::string& path) const {
         folder = resolve(folder);
     }
     const std::string wanted = foldCase(name);
-    std::string found;
-    for (const auto& entry : entriesOf(folder)) {
-        // Several entries may differ only in case; take the same one every time.
-        if (foldCase(entry) == wanted && (found.empty() || entry < found)) {
-            found = entry;
+    std::vector<std::string> found;
+    for (auto& entry : entriesOf(folder)) {
+        if (foldCase(entry) == wanted) {
+            found.push_back(std::move(entry));
         }
     }
-    const std::string& last = found.empty() ? name : found;
+    if (found.size() > 1) {
+        // Which one the user means cannot be known; taking any would mix two files up.
+        std::sort(found.begin(), found.end());
+        std::string names;
+        for (const auto& entry : found) {
+            names += (names.empty() ? "" : ", ") + entry;
+        }
+        throw FileError(path, "Several files differ from this name only in letter case (" + names +
+                                  "); please rename all but one of them");
+    }
+    const std::string& last = found.empty() ? name : found.front();
     if (folder.empty()) {
         return last;
     }

@@ -17,6 +17,7 @@ struct TextFile {
 // The one way to the disk. Names match without regard to letter case, as the program's
 // files were named on a system that ignores case: an existing entry whose name differs
 // only in case is that file, and writing replaces it instead of adding a second one.
+// An entry with exactly the name asked for always wins.
 // Every failure is a FileError that names the file.
 class FileSystem {
 public:
@@ -29,8 +30,9 @@ public:
     // folder + separator + name.
     static std::string join(std::string_view folder, std::string_view name);
 
-    // The path of the existing entry that matches path without regard to case, or path
-    // itself (its folders resolved) when there is none.
+    // The path itself when it exists; else the one existing entry that differs from it only
+    // in letter case; else the path with its folders resolved. Several entries that differ
+    // only in case, none of them exact, are refused with a FileError naming them.
     std::string resolve(const std::string& path) const;
 
     bool fileExists(const std::string& path) const;

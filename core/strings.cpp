@@ -65,7 +65,7 @@ std::string trim(std::string_view text) {
     return trimLeft(trimRight(text));
 }
 
-int toInt(std::string_view text) {
+std::optional<int> tryToInt(std::string_view text) {
     size_t at = 0;
     while (at < text.size() && text[at] == ' ') {
         ++at;
@@ -77,20 +77,28 @@ int toInt(std::string_view text) {
         rest.remove_prefix(1);
     }
     if (rest.empty() || rest.front() < '0' || rest.front() > '9') {
-        throw ConversionError(std::string(text));
+        return std::nullopt;
     }
     long long value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
     if (error != std::errc() || end != rest.data() + rest.size()) {
-        throw ConversionError(std::string(text));
+        return std::nullopt;
     }
     if (negative) {
         value = -value;
     }
     if (value < INT32_MIN || value > INT32_MAX) {
-        throw ConversionError(std::string(text));
+        return std::nullopt;
     }
     return static_cast<int>(value);
+}
+
+int toInt(std::string_view text) {
+    const std::optional<int> value = tryToInt(text);
+    if (!value) {
+        throw ConversionError(std::string(text));
+    }
+    return *value;
 }
 
 std::string intToStr(long long value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ std::string trimRight(std::string_view text);
 // Whole number: leading blanks and a sign allowed, nothing after the digits.
 // Throws ConversionError otherwise, and on overflow.
 int toInt(std::string_view text);
+// The same rule without the throw: nothing when the text is no whole number.
+std::optional<int> tryToInt(std::string_view text);
 std::string intToStr(long long value);
 
 // The last width bytes of Blanks(width) followed by text: right-aligned, cut on overflow.

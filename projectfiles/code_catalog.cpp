@@ -1,5 +1,6 @@
 #include "projectfiles/code_catalog.h"
 
+#include "core/names.h"
 #include "core/strings.h"
 
 namespace tirvo {
@@ -9,7 +10,7 @@ std::string CodeCatalog::nameFrom(std::string_view fieldText) {
 }
 
 bool CodeCatalog::isUsableName(std::string_view name) {
-    return !name.empty() && !hasPathSeparator(name);
+    return !name.empty() && fileNameProblem(name).empty();
 }
 
 std::string CodeCatalog::fileName(const std::string& name) {

@@ -15,7 +15,8 @@ struct CodeCatalog {
 
     // The catalog name the name field gives: its text before the first ".", trimmed.
     static std::string nameFrom(std::string_view fieldText);
-    // False for an empty name and for one that would lead out of the code folder.
+    // False for an empty name, for one that would lead out of the code folder and for one
+    // with a control character.
     static bool isUsableName(std::string_view name);
 
     static std::string fileName(const std::string& name);

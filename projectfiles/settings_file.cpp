@@ -1,5 +1,7 @@
 #include "projectfiles/settings_file.h"
 
+#include "core/strings.h"
+
 #include "core/text_table.h"
 
 namespace tirvo {
@@ -44,6 +46,11 @@ void SettingsFile::applyProject(RunState& run, const std::vector<std::string>& l
     applyFolders(run, lines);
     run.FileCatalogName = lines.at(8);
     run.RExePath = lines.at(9);
+}
+
+bool SettingsFile::isSet(const std::string& value) {
+    const std::string text = trim(value);
+    return !text.empty() && text != kUnset;
 }
 
 std::vector<std::string> SettingsFile::projectLines(const RunState& run) {

@@ -16,6 +16,8 @@ struct SettingsFile {
     static constexpr const char* kUnset = "&";
 
     static std::string pathIn(const std::string& programDir);
+    // False for a value that is empty or "&" (blanks around it aside).
+    static bool isSet(const std::string& value);
 
     // The file as read, padded with "&" to eleven lines so that every line can be addressed.
     static TextFile load(const FileSystem& files, const std::string& path);

@@ -61,12 +61,37 @@ Tf_retc::Tf_retc(RunState& run, Dialogs& dialogs, WindowHost& host, const FileSy
     SG.setVisible(false);
 }
 
-void Tf_retc::FormShow() {
-    std::string caption = CaptionTexts[37] + ": ";
-    if (run_.TaskCode == RetrievalMode::kParticular) {
-        caption += CaptionTexts[39];
+namespace {
+
+std::string modeName(int mode) {
+    switch (mode) {
+        case RetrievalMode::kParticular:
+            return CaptionTexts[39];
+        case RetrievalMode::kSubordinate:
+            return CaptionTexts[46];
+        case RetrievalMode::kSuperordinate:
+            return CaptionTexts[47];
+        case RetrievalMode::kOverlapping:
+            return CaptionTexts[42];
+        case RetrievalMode::kMultiple:
+            return CaptionTexts[43];
+        case RetrievalMode::kSequences:
+            return CaptionTexts[44];
+        case RetrievalMode::kUnused:
+            return MessageTexts[272];
+        case RetrievalMode::kFrequency:
+            return CaptionTexts[49];
+        default:
+            return {};
     }
-    setCaption(caption);
+}
+
+}  // namespace
+
+void Tf_retc::FormShow() {
+    // Every mode is named as its menu entry names it; with only "Retrieval: " the user
+    // could not tell which retrieval the window runs.
+    setCaption(CaptionTexts[37] + ": " + modeName(run_.TaskCode));
     CheckBox1.setCaption(CaptionTexts[107]);
     CheckBox2.setCaption(CaptionTexts[108]);
     Label1.setCaption(CaptionTexts[86]);
@@ -114,6 +139,14 @@ void Tf_retc::ListBox1Click() {
 
 void Tf_retc::ListBox1DblClick() {
     ListBox1Click();
+}
+
+void Tf_retc::showCloseOnly() {
+    // Without a window manager there is no frame to close the window by.
+    b_ok.setVisible(false);
+    b_help.setVisible(false);
+    b_cancel.setCaption(MessageTexts[275]);
+    Panel2.setVisible(true);
 }
 
 void Tf_retc::b_cancelClick() {
@@ -184,13 +217,14 @@ void Tf_retc::b_okClick() {
     bool speakerCodesTold = false;
 
     for (const auto& entry : entries) {
-        const std::string lowered = asciiLower(entry);
-        Edit2.setText(lowered);
-        const std::string name = codeFileName(lowered);
-        const std::string path = FileSystem::join(run_.CodDir, name);
+        Edit2.setText(asciiLower(entry));
+        const std::string name = codeFileName(entry);
+        const std::string path = codeFilePath(run_.CodDir, entry);
         if (!files_.fileExists(path)) {
             // The run ends here; the report file holds the data files before this one.
-            dialogs_.message(MessageTexts[76] + name + MessageTexts[77]);
+            dialogs_.message(MessageTexts[76] + name + MessageTexts[77] + "\r" +
+                             OwnTexts::kCodeFileMissingHint);
+            showCloseOnly();
             return;
         }
         std::vector<std::string> lines = files_.readLines(path);

@@ -73,6 +73,8 @@ protected:
     void FormShow() override;
 
 private:
+    // After a run that stopped early: only a Close button.
+    void showCloseOnly();
     bool readyToCount() const;
     // The end of the frequency count: the count table shown, the result text, the report
     // and the table saved.

@@ -1,5 +1,8 @@
 #include "ui/coding_view.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/text_table.h"
 #include "ui/view_helpers.h"
 
 namespace tirvo::ui {
@@ -23,6 +27,22 @@ QPushButton* button(QWidget* parent, const char* name, QLayout* layout) {
     auto* widget = named<QPushButton>(parent, name);
     layout->addWidget(widget);
     return widget;
+}
+
+QFrame* buildQuestionPanel(QWidget* parent) {
+    auto* panel = named<QFrame>(parent, "MessYNC");
+    panel->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(named<QLabel>(panel, "StaticText1"));
+    auto* question = named<QListWidget>(panel, "ListBox2");
+    question->setMaximumHeight(60);
+    layout->addWidget(question);
+    auto* buttons = new QHBoxLayout;
+    button(panel, "YesB", buttons);
+    button(panel, "NoB", buttons);
+    button(panel, "CaB", buttons);
+    layout->addLayout(buttons);
+    return panel;
 }
 
 QFrame* buildWorkArea(QWidget* parent) {
@@ -71,6 +91,8 @@ QFrame* buildWorkArea(QWidget* parent) {
     button(area, "substitB", find);
     button(area, "BtnTimeLine", find);
     right->addLayout(find);
+    // The question is about a row of the code grid: it is asked under it.
+    right->addWidget(buildQuestionPanel(area));
     grid->addLayout(right, 0, 1);
     return area;
 }
@@ -79,17 +101,23 @@ QFrame* buildCodingPanel(QWidget* parent) {
     auto* panel = named<QFrame>(parent, "Codieren");
     panel->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(named<QLineEdit>(panel, "ecod1"), 0, 0);
-    grid->addWidget(named<QLineEdit>(panel, "ecod2"), 1, 0);
-    grid->addWidget(named<QLineEdit>(panel, "ecod3"), 2, 0);
+    const char* fields[] = {"ecod1", "ecod2", "ecod3"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string label = MessageTexts[84] + " " + std::to_string(i + 1) + ":";
+        grid->addWidget(new QLabel(QString::fromStdString(label), panel), i, 0);
+        grid->addWidget(named<QLineEdit>(panel, fields[i]), i, 1);
+    }
     auto* buttons = new QHBoxLayout;
     button(panel, "csaveBtn", buttons);
     button(panel, "clearBtn", buttons);
     button(panel, "ccancBtn", buttons);
-    grid->addLayout(buttons, 3, 0);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addWidget(new QLabel(QString::fromStdString(MessageTexts[85]), panel), 0, 2);
     auto* codes = named<QListWidget>(panel, "mcbox");
     codes->setMinimumHeight(120);
-    grid->addWidget(codes, 0, 1, 4, 1);
+    grid->addWidget(codes, 1, 2, 3, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return panel;
 }
 
@@ -117,22 +145,6 @@ QFrame* buildFindPanel(QWidget* parent) {
     return panel;
 }
 
-QFrame* buildQuestionPanel(QWidget* parent) {
-    auto* panel = named<QFrame>(parent, "MessYNC");
-    panel->setFrameShape(QFrame::Box);
-    auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(named<QLabel>(panel, "StaticText1"));
-    auto* question = named<QListWidget>(panel, "ListBox2");
-    question->setMaximumHeight(60);
-    layout->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    button(panel, "YesB", buttons);
-    button(panel, "NoB", buttons);
-    button(panel, "CaB", buttons);
-    layout->addLayout(buttons);
-    return panel;
-}
-
 }  // namespace
 
 std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
@@ -144,9 +156,19 @@ std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
     files->horizontalHeader()->setStretchLastSection(true);  // the names take the rest
     layout->addWidget(files, 1);
     layout->addWidget(buildWorkArea(dialog.get()), 3);
-    layout->addWidget(buildCodingPanel(dialog.get()));
-    layout->addWidget(buildFindPanel(dialog.get()));
-    layout->addWidget(buildQuestionPanel(dialog.get()));
+    // The coding and find panels share one place of a height of its own, so that showing or
+    // hiding them leaves the player and its buttons where they are; the coding panel, made
+    // last, lies over the find panel when both are shown.
+    auto* panels = new QWidget(dialog.get());
+    auto* place = new QGridLayout(panels);
+    place->setContentsMargins(0, 0, 0, 0);
+    int height = 0;
+    for (QFrame* panel : {buildFindPanel(panels), buildCodingPanel(panels)}) {
+        place->addWidget(panel, 0, 0);
+        height = std::max(height, panel->sizeHint().height());
+    }
+    panels->setFixedHeight(height);
+    layout->addWidget(panels);
     auto* bottom = new QHBoxLayout;
     button(dialog.get(), "HBtn1", bottom);
     bottom->addStretch();

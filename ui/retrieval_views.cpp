@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,8 +66,11 @@ std::unique_ptr<ModelDialog> buildRetrievalView(Window& model) {
     grid->addWidget(buildButtons(root), 2, 0);
     grid->addWidget(named<QListWidget>(root, "vifi"), 3, 0);
     grid->addWidget(named<QListWidget>(root, "LB"), 3, 0);
-    // The count table covers the whole window once it is filled.
-    grid->addWidget(named<QTableView>(root, "SG"), 0, 0, 3, 1);
+    // The count table covers the whole window once it is filled; its columns fit the code
+    // names and the data files' names, which a fixed width would cut off.
+    auto* counts = named<QTableView>(root, "SG");
+    counts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->addWidget(counts, 0, 0, 3, 1);
     grid->setRowStretch(0, 1);
     return dialog;
 }

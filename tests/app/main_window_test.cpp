@@ -8,6 +8,7 @@
 
 #include "core/edit.h"
 #include "core/file_list_box.h"
+#include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
@@ -65,6 +66,12 @@ protected:
     std::unique_ptr<Tmmenu> start() {
         auto menu = std::make_unique<Tmmenu>(run, dialogs, host, factory, files);
         menu->shown();
+        return menu;
+    }
+    // The main window shown with the project "p" open.
+    std::unique_ptr<Tmmenu> startWithProject() {
+        auto menu = start();
+        run.ProjectName = "p";
         return menu;
     }
 
@@ -137,7 +144,7 @@ TEST_F(MainWindowTest, EveryEntryOpensItsWindowWithItsModeAndSetUp) {
         {"MContent", "Tf_Hilfe", {}, true},
         {"MenuItem6", "Tf_About", {}, false},
     };
-    auto menu = start();
+    auto menu = startWithProject();
     dir.write("study/prg/tirvo8.ini", "");  // the coding window needs a project
     Seen seen;
     host.onShow = [&](Window& window) {
@@ -175,8 +182,31 @@ TEST_F(MainWindowTest, EveryEntryOpensItsWindowWithItsModeAndSetUp) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(MainWindowTest, CreateCatalogAfterATableWindowOpensInCreateMode) {
+TEST_F(MainWindowTest, WithoutAnOpenProjectItsEntriesSaySoAndOpenNothing) {
     auto menu = start();
+    dir.write("study/prg/tirvo8.ini", "1\r\ntext\r\n&\r\n");
+    for (const char* project : {"", "&"}) {
+        run.ProjectName = project;
+        for (const char* item : {"MQual", "McreateC", "MedC", "MPartC", "MCountC", "MDelMaC",
+                                 "MreconMaC", "MCreateT", "MAnCT", "MGenL", "MMemos"}) {
+            dialogs = {};
+            run.TaskCode = 0;
+            menu->item(item).click();
+            EXPECT_EQ(dialogs.shown(),
+                      (std::vector<ScriptedDialogs::Shown>{
+                          {ScriptedDialogs::Kind::Warning, OwnTexts::kNoProjectOpen}}))
+                << item;
+        }
+    }
+    EXPECT_TRUE(host.shownClasses().empty());
+    for (const char* item : {"MNew", "Mopen", "MWriteDT", "MConvert", "MContent"}) {
+        menu->item(item).click();
+    }
+    EXPECT_EQ(host.shownClasses().size(), 5u);
+}
+
+TEST_F(MainWindowTest, CreateCatalogAfterATableWindowOpensInCreateMode) {
+    auto menu = startWithProject();
     menu->item("MCreateT").click();
     EXPECT_EQ(run.TaskCode, 101);
     int seenCode = -1;
@@ -235,12 +265,13 @@ TEST_F(MainWindowTest, AShortSettingsFileCountsItsMissingLinesAsUnset) {
     EXPECT_EQ(run.EditorPath, "&");
 }
 
-TEST_F(MainWindowTest, ASettingsFileWithoutAProjectStillOpensTheCodingWindow) {
+TEST_F(MainWindowTest, ASettingsFileWithoutAProjectSaysSoInsteadOfOpeningTheCodingWindow) {
     dir.write("study/prg/tirvo8.ini", "&\r\n&\r\n&\r\n");
     auto menu = start();
     run.RootDir = "/changed";
     menu->item("MQual").click();
-    EXPECT_EQ(host.shownClasses(), std::vector<std::string>{"Tfaudioan"});
+    EXPECT_TRUE(host.shownClasses().empty());
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{OwnTexts::kNoProjectOpen});
     EXPECT_EQ(run.RootDir, dir.at("study"));  // derived again by the entry
 }
 

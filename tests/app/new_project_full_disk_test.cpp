@@ -104,8 +104,8 @@ TEST_F(NewProjectOnAFullDisk, AFailureAtAnyOfTheFourWritesChangesNoFileAndNotThe
     }
 }
 
-TEST_F(NewProjectOnAFullDisk, CancellingTheRQuestionWritesCatalogAndMasterFileOrNeither) {
-    for (int failingWrite = 1; failingWrite <= 2; ++failingWrite) {
+TEST_F(NewProjectOnAFullDisk, CancellingTheRQuestionWritesTheWholeProjectOrNothing) {
+    for (int failingWrite = 1; failingWrite <= 4; ++failingWrite) {
         SCOPED_TRACE("write " + std::to_string(failingWrite));
         layOut(false, "1\r\ntext\r\n&\r\n");
         RunState fresh;

@@ -112,6 +112,13 @@ TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
         {"   ", MessageTexts[232]},
         {"../elsewhere", OwnTexts::kNameWithSeparator},
         {"a\\b", OwnTexts::kNameWithSeparator},
+        // A pasted line break would write a settings file with a line too many.
+        {"my\r\nstudy", OwnTexts::kNameWithControlCharacter},
+        {"my\tstudy", OwnTexts::kNameWithControlCharacter},
+        {"my\x7Fstudy", OwnTexts::kNameWithControlCharacter},
+        {".study", OwnTexts::kNameWithLeadingDot},
+        {".", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
     };
     for (const auto& c : cases) {
         ScriptedDialogs answers;
@@ -127,13 +134,25 @@ TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
     }
 }
 
+TEST_F(NewProjectTest, RefusesADataFileWhoseNameACatalogCannotList) {
+    window.shown();
+    window.ListBox1.add("a.mp3");
+    window.ListBox1.add("two\nlines.mp3");
+    window.Edit1.userEdit("study");
+    window.BitBtn4.click();
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{OwnTexts::kUnusableDataFileName1 + "two\nlines.mp3" +
+                                       OwnTexts::kUnusableDataFileName2});
+    EXPECT_EQ(dir.entries("study/cod"), std::vector<std::string>{});
+}
+
 TEST_F(NewProjectTest, TheSameFileTwiceIsRefusedAndTheWindowCloses) {
     window.shown();
     window.ListBox1.add("a.mp3");
     window.ListBox1.add("a.mp3");
     window.Edit1.userEdit("study");
     window.BitBtn4.click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"a.mp3" + OwnTexts::kChosenTwice});
     EXPECT_EQ(window.ListBox1.Count(), 0);
     EXPECT_EQ(window.Edit1.Text(), "");
     EXPECT_TRUE(window.closing());
@@ -147,6 +166,18 @@ TEST_F(NewProjectTest, FilesThatWouldShareACodeFileAreRefused) {
               OwnTexts::kSharedCodeFile1 + "a.mp3\ra.wav" + OwnTexts::kSharedCodeFile2);
     EXPECT_TRUE(dir.entries("study/cod").empty());
     EXPECT_FALSE(window.closing());
+}
+
+TEST_F(NewProjectTest, TwoLegacyNamesThatDifferInOneByteHaveCodeFilesOfTheirOwn) {
+    // "Müller" and "Möller" in Windows-1252.
+    dir.write("study/M\xE4ller.mp3", "");
+    dir.write("study/M\xF6ller.mp3", "");
+    dialogs.chooseFile("/usr/bin/R");
+    create({"M\xE4ller.mp3", "M\xF6ller.mp3"}, "study");
+    for (const auto& text : dialogs.texts()) {
+        EXPECT_EQ(text.find(OwnTexts::kSharedCodeFile1), std::string::npos);
+    }
+    EXPECT_EQ(read("study/cod/study.nam"), "M\xE4ller.mp3\r\nM\xF6ller.mp3\r\n");
 }
 
 TEST_F(NewProjectTest, AClickAddsOnlyFilesNotChosenYet) {
@@ -170,17 +201,33 @@ TEST_F(NewProjectTest, AClickAddsOnlyFilesNotChosenYet) {
     EXPECT_TRUE(window.BitBtn4.visible());  // left as it was
 }
 
-TEST_F(NewProjectTest, ShowingTheWindowUnsetsTheProjectOfTheSettingsFile) {
+TEST_F(NewProjectTest, AWindowShownAndCancelledLeavesTheOpenProjectOpen) {
+    const std::string old =
+        "1\r\nText\r\nold\r\n/x\r\n/x/cod\r\n/x/mco\r\n/x/res\r\n/x/prg\r\nold.nam\r\n"
+        "/usr/bin/R\r\nC:\\Windows\\notepad.exe\r\n";
+    dir.write("study/prg/tirvo8.ini", old);
+    run.ProjectName = "old";
+    run.CodDir = "/x/cod";
+    window.shown();
+    window.BitBtn5.click();
+    EXPECT_EQ(settingsText(), old);
+    EXPECT_EQ(run.ProjectName, "old");
+    EXPECT_EQ(run.CodDir, "/x/cod");
+    EXPECT_TRUE(window.closing());
+}
+
+TEST_F(NewProjectTest, TheNewProjectTakesTheFoldersOfTheCurrentDirectory) {
     dir.write("study/prg/tirvo8.ini",
               "1\r\nText\r\nold\r\n/x\r\n/x/cod\r\n/x/mco\r\n/x/res\r\n/x/prg\r\nold.nam\r\n"
               "/usr/bin/R\r\nC:\\Windows\\notepad.exe\r\n");
-    window.shown();
-    window.BitBtn5.click();
+    run.CodDir = "/x/cod";
+    create({"a.mp3"}, "p");
     const std::string study = dir.at("study");
     EXPECT_EQ(settingsText(),
-              lines({"1", "text", "&", study, study + "/cod", study + "/mco", study + "/res",
-                     study + "/prg", "&", "/usr/bin/R", "C:\\Windows\\notepad.exe"}));
-    EXPECT_TRUE(window.closing());
+              lines({"1", "Text", "p", study, study + "/cod", study + "/mco", study + "/res",
+                     study + "/prg", "p.nam", run.RExePath, "C:\\Windows\\notepad.exe"}));
+    EXPECT_EQ(run.CodDir, study + "/cod");
+    EXPECT_EQ(run.ProjectName, "p");
 }
 
 TEST_F(NewProjectTest, WithoutASettingsFileNothingIsWrittenOnShow) {
@@ -190,18 +237,23 @@ TEST_F(NewProjectTest, WithoutASettingsFileNothingIsWrittenOnShow) {
               (std::vector<std::string>{"a.mp3", "a.wav", "b.mp3", "c.wav"}));
 }
 
-TEST_F(NewProjectTest, CancellingTheRQuestionLeavesCatalogAndMasterWritten) {
+TEST_F(NewProjectTest, CancellingTheRQuestionCreatesTheWholeProjectWithoutR) {
     dir.write("study/cod/a.tco", "    1    2X\r\n");
     dir.write("study/prg/tirvo8.ini", "1\r\ntext\r\n&\r\n");
     create({"a.mp3"}, "study");
-    const std::string shownSettings = settingsText();
-    EXPECT_EQ(dialogs.texts().back(), MessageTexts[3]);
-    EXPECT_TRUE(dir.exists("study/cod/study.nam"));
+    EXPECT_EQ(dialogs.texts().back(), OwnTexts::kCreatedWithoutR);
+    EXPECT_EQ(read("study/cod/study.nam"), "a.mp3\r\n");
     EXPECT_EQ(read("study/cod/study.tmc"), "X|1\r\n");
-    EXPECT_FALSE(dir.exists("study/cod/study.prj"));
-    EXPECT_EQ(settingsText(), shownSettings);
-    EXPECT_NE(shownSettings.find("\r\n&\r\n"), std::string::npos);
+    const std::string study = dir.at("study");
+    const std::string settings =
+        lines({"1", "Text", "study", study, study + "/cod", study + "/mco", study + "/res",
+               study + "/prg", "study.nam", "&", "C:\\Windows\\notepad.exe"});
+    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(read("study/cod/study.prj"), settings);
     EXPECT_EQ(run.ProjectName, "study");
+    EXPECT_EQ(run.RExePath, "&");
+    EXPECT_FALSE(window.BitBtn4.visible());
+    EXPECT_EQ(window.BitBtn5.Caption(), MessageTexts[275]);
 }
 
 TEST_F(NewProjectTest, WithoutCodeFilesNoMasterFileIsWritten) {

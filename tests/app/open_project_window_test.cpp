@@ -40,12 +40,14 @@ TEST_F(OpenProjectTest, ChoosingAProjectOpensItAndWritesTheSettingsFile) {
         {"study.prj", "study", {"a.mp3", "b.mp3"}},
         {"myprj", "m", {}},
     };
+    run.ProjectFileName = "created earlier.prj";
     for (const auto& c : cases) {
         Tfopro open(run, dialogs, files);
         open.shown();
         open.flb2.userClick(open.flb2.indexOf(c.file));
         EXPECT_EQ(open.Edit1.Text(), c.file);
         EXPECT_EQ(run.ProjectName, c.project);
+        EXPECT_EQ(run.ProjectFileName, c.file);
         EXPECT_EQ(run.FileCatalogName, std::string(c.project) + ".nam");
         EXPECT_EQ(run.CodDir, dir.at("study/cod"));
         EXPECT_EQ(open.ListBox1.Items(), c.dataFiles);

@@ -91,10 +91,11 @@ TEST_F(CatalogWindowTest, DropsBlanksAroundTheNameAndKeepsThoseInside) {
     EXPECT_EQ(dir.read("s/cod/my codes.cco"), "fear\r\n");
 }
 
-TEST_F(CatalogWindowTest, RefusesANameThatIsEmptyAfterTheCutOrHoldsASeparator) {
+TEST_F(CatalogWindowTest, RefusesANameThatIsEmptyAfterTheCutOrHoldsASeparatorOrControl) {
     window.shown();
     choose({"Joy"});
-    for (const std::string name : {"", "   ", ".old", "  .cco", "../x", "sub/x", "sub\\x.cco"}) {
+    for (const std::string name : {"", "   ", ".old", "  .cco", "../x", "sub/x", "sub\\x.cco",
+                                   "two\nlines", "tab\tname.cco"}) {
         dialogs = {};
         const int focus = window.Edit1.focusRequests();
         saveAs(name);

@@ -54,6 +54,31 @@ TEST_F(CodingPanel, ACodeFieldTakesAtMostSixtyCharacters) {
     EXPECT_EQ(window->ecod1.Text(), std::string(60, 'x'));
 }
 
+TEST_F(CodingPanel, ACodeThatWouldBreakTheFilesIsRefusedAndNothingIsSaved) {
+    struct Case {
+        const char* code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9|bar", OwnTexts::kCodeWithSeparator},
+        {"x;y", OwnTexts::kCodeWithSeparator},
+        {"two\nlines", OwnTexts::kCodeWithControlCharacter},
+        {"tab\tcode", OwnTexts::kCodeWithControlCharacter},
+    };
+    for (const auto& c : cases) {
+        window->Codieren.setVisible(true);
+        enter("12", "34", {"Hope", "", c.code});
+        const size_t before = dialogs.shown().size();
+        window->csaveBtn.click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << c.code;
+        EXPECT_EQ(dialogs.shown().back().text, c.message) << c.code;
+        EXPECT_EQ(codeFile(), "   40   50Joy\r\n") << c.code;
+        EXPECT_EQ(masterFile(), "Anger|1\r\nJoy|1\r\n") << c.code;
+        EXPECT_EQ(window->CG.RowCount(), 2) << c.code;
+        EXPECT_TRUE(window->Codieren.visible()) << c.code;
+    }
+}
+
 TEST_F(CodingPanel, SavesTheSegmentSortedAndCountsTheMasterCodeFile) {
     window->Codieren.setVisible(true);
     enter("12", "34", {"Hope", "Anger", "Hope"});
@@ -88,6 +113,11 @@ TEST_F(CodingPanel, RefusesASaveThatCannotBeWritten) {
         {"start after end", "35", "34", {"a", "", ""}, {Kind::Error, MessageTexts[199]}},
         {"negative", "-1", "34", {"a", "", ""}, {Kind::Error, OwnTexts::kPositionOutOfRange}},
         {"too large", "1", "100000", {"a", "", ""}, {Kind::Error, OwnTexts::kPositionOutOfRange}},
+        // What normal use reaches is told plainly, not in the error box.
+        {"no start", "", "34", {"a", "", ""}, {Kind::Warning, OwnTexts::kStartNotANumber}},
+        {"start no number", "1a", "34", {"a", "", ""}, {Kind::Warning, OwnTexts::kStartNotANumber}},
+        {"end no number", "1", "abc", {"a", "", ""}, {Kind::Warning, OwnTexts::kEndNotANumber}},
+        {"no end", "1", " ", {"a", "", ""}, {Kind::Warning, OwnTexts::kEndNotANumber}},
     };
     for (const auto& c : cases) {
         testing::ScriptedDialogs answers;
@@ -100,9 +130,6 @@ TEST_F(CodingPanel, RefusesASaveThatCannotBeWritten) {
         EXPECT_EQ(codeFile(), "   40   50Joy\r\n") << c.name;
         EXPECT_EQ(masterFile(), "Anger|1\r\nJoy|1\r\n") << c.name;
     }
-    enter("1a", "2", {"a", "", ""});
-    EXPECT_THROW(window->csaveBtn.click(), ConversionError);
-    EXPECT_EQ(codeFile(), "   40   50Joy\r\n");
 }
 
 TEST_F(CodingPanel, ARightPressPrintsTheGridThroughAListOfItsOwn) {
@@ -164,6 +191,28 @@ TEST_F(CodingPanel, DeletingACodingRebuildsTheMasterCodeFile) {
     window->YesB.click();
     EXPECT_EQ(codeFile(), "");
     EXPECT_EQ(masterFile(), "Anger|1\r\n");  // the last Joy is gone
+}
+
+TEST_F(CodingPanel, YesDeletesTheCodingAskedAboutWhateverWasPressedMeanwhile) {
+    dir.write("s/cod/a.tco", "    1    2Anger\r\n    3    4Joy\r\n    5    6Hope\r\n");
+    window->shown();
+    window->SG1.userSelectCell(1, 1);
+    press(MouseButton::Left, 1, 1);  // asks about 1-2 Anger
+    press(MouseButton::Left, 3, 2);  // a replay of row 2
+    press(MouseButton::Left, 2, 0);  // the header row
+    ASSERT_TRUE(window->MessYNC.visible());
+    window->YesB.click();
+    EXPECT_EQ(codeFile(), "    3    4Joy\r\n    5    6Hope\r\n");
+    EXPECT_FALSE(window->MessYNC.visible());
+}
+
+TEST_F(CodingPanel, YesDeletesTheAskedCodingAfterTheGridWasFilledAgain) {
+    press(MouseButton::Left, 1, 1);  // asks about 40-50 Joy
+    enter("1", "2", {"Anger", "", ""});
+    window->csaveBtn.click();  // the grid now begins with 1-2 Anger
+    ASSERT_EQ(window->CG.Cells(3, 1), "Anger");
+    window->YesB.click();
+    EXPECT_EQ(codeFile(), "    1    2Anger\r\n");
 }
 
 TEST_F(CodingPanel, DeletesACodingOfALegacyCodePageFile) {
@@ -238,6 +287,15 @@ TEST_F(CodingPanel, AMemoSavedFromTheGridMarksItsRowAfterTheWindowCloses) {
     host.onShow = [&](Window&) { dir.write("s/cod/p.tme", "a.mp3|a|   40|b|Joy|c|new@\r\n"); };
     press(MouseButton::Left, 0, 1);
     EXPECT_EQ(window->CG.Cells(0, 1), "X");
+}
+
+TEST_F(CodingPanel, AMemoDeletedFromTheGridTakesItsMarkAlong) {
+    dir.write("s/cod/p.tme", "a.mp3|a|   40|b|Joy|c|old@\r\n");
+    choose(1);
+    ASSERT_EQ(window->CG.Cells(0, 1), "X");
+    host.onShow = [&](Window&) { dir.write("s/cod/p.tme", ""); };
+    press(MouseButton::Left, 0, 1);
+    EXPECT_EQ(window->CG.Cells(0, 1), " ");
 }
 
 }  // namespace

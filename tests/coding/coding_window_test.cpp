@@ -142,26 +142,50 @@ TEST_F(CodingWindow, LoopSeeksToTheStartAndPausesAtTheEnd) {
     EXPECT_EQ(window->ProgLabel1.Caption(), "150");
 }
 
-TEST_F(CodingWindow, LoopWithoutStartOrEndWarnsTwiceAtMost) {
+TEST_F(CodingWindow, LoopWithoutStartOrEndWarnsTwiceAtMostSayingWhatIsMissing) {
     choose(1);
     window->LoopBtn.click();
-    EXPECT_EQ(dialogs.shown(),
-              (std::vector<testing::ScriptedDialogs::Shown>{{Kind::Warning, MessageTexts[402]},
-                                                            {Kind::Warning, MessageTexts[403]}}));
+    EXPECT_EQ(dialogs.shown(), (std::vector<testing::ScriptedDialogs::Shown>{
+                                   {Kind::Warning, OwnTexts::kLoopNeedsStart},
+                                   {Kind::Warning, OwnTexts::kLoopNeedsEnd}}));
     EXPECT_FALSE(window->LoopMode);
 }
 
-TEST_F(CodingWindow, LoopWithAStartThatIsNoNumberShowsTheErrorBoxAndChangesNothing) {
+TEST_F(CodingWindow, LoopWithAStartThatIsNoNumberSaysWhatToEnterAndChangesNothing) {
+    struct Case {
+        const char* from;
+        const char* to;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"abc", "150", OwnTexts::kStartNotANumber},
+        {"12a", "150", OwnTexts::kStartNotANumber},
+        {"12", "1 5", OwnTexts::kEndNotANumber},
+    };
     choose(1);
-    window->evon.setText("12a");
-    window->ebis.setText("150");
-    const HandlerGuard guard(dialogs);
-    guard.run([&] { window->LoopBtn.click(); });
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].kind, Kind::ErrorBox);
-    EXPECT_FALSE(window->LoopMode);
-    EXPECT_EQ(window->ProgBar.SelEnd(), 0);
-    EXPECT_TRUE(player->calls().empty());
+    for (const auto& c : cases) {
+        dialogs = {};
+        window->evon.setText(c.from);
+        window->ebis.setText(c.to);
+        window->LoopBtn.click();
+        EXPECT_EQ(dialogs.shown(),
+                  (std::vector<testing::ScriptedDialogs::Shown>{{Kind::Warning, c.message}}))
+            << c.from;
+        EXPECT_FALSE(window->LoopMode);
+        EXPECT_EQ(window->ProgBar.SelEnd(), 0);
+        EXPECT_TRUE(player->calls().empty());
+    }
+}
+
+TEST_F(CodingWindow, PositionsBeforePlaybackStartedSayHowToTakeThem) {
+    choose(1);
+    window->Pos1Btn.click();
+    window->Pos2Btn.click();
+    EXPECT_EQ(dialogs.shown(), (std::vector<testing::ScriptedDialogs::Shown>{
+                                   {Kind::Information, OwnTexts::kNoPositionYet},
+                                   {Kind::Information, OwnTexts::kNoPositionYet}}));
+    EXPECT_EQ(window->evon.Text(), "");
+    EXPECT_EQ(window->ebis.Text(), "");
 }
 
 TEST_F(CodingWindow, DraggingIsNotFoughtByTimeEventsAndSeeksOnRelease) {
@@ -251,6 +275,12 @@ TEST_F(CodingWindow, CloseClosesTheWindow) {
 TEST_F(CodingWindow, WithoutASettingsFileTheShowingFailsWithTheFileError) {
     files.remove(dir.at("s/prg/tirvo8.ini"));
     EXPECT_THROW(window->shown(), FileError);
+}
+
+TEST_F(CodingWindow, ACatalogEntryThatLeadsOutOfTheCodeFolderIsRefused) {
+    dir.write("s/cod/p.nam", "a.mp3\r\n../../x.mp3\r\n");
+    EXPECT_THROW(window->shown(), FileFormatError);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"s"});
 }
 
 }  // namespace

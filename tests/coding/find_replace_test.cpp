@@ -1,4 +1,5 @@
 // Find and replace of codes in the current data file.
+#include "core/names.h"
 #include "core/text_table.h"
 #include "tests/coding/coding_fixture.h"
 
@@ -92,6 +93,49 @@ TEST_F(FindReplace, ReplacesTheOneCodingThatNextFound) {
     EXPECT_EQ(codeFile(), "    1    2Joy\r\n    1    2Joyful\r\n    5    6Bliss\r\n");
 }
 
+TEST_F(FindReplace, ReplaceActsOnTheCodingThatFindShowsAfterNext) {
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    window->NextBtn.click();
+    ASSERT_EQ(window->RepEdit.Text(), "    5    6   Joy ");
+    window->FRBtn.click();  // back to the first hit
+    EXPECT_EQ(window->RepEdit.Text(), "    1    2   Joy");
+    EXPECT_TRUE(window->Armed);
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(),
+              "    1    2Bliss\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+}
+
+TEST_F(FindReplace, FindWithoutAHitInReplaceModeLeavesNothingArmed) {
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    ASSERT_TRUE(window->Armed);
+    window->LabFEdit.setText("Fear");
+    window->FRBtn.click();
+    EXPECT_FALSE(window->Armed);
+    EXPECT_EQ(window->RepEdit.Text(), "");
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(),
+              "    1    2Joy\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+}
+
+TEST_F(FindReplace, ReplacesTheCodingFoundNotALongerCodeThatContainsIt) {
+    // "Anger Joy" sorts first and contains every text of the 5-6 Joy coding.
+    dir.write("s/cod/a.tco", "    5    6Anger Joy\r\n    5    6Joy\r\n");
+    choose(1);
+    window->substitB.click();
+    pick("Joy");
+    window->LabREdit.setText("Bliss");
+    window->NextBtn.click();
+    ASSERT_EQ(window->FoundRow, 2);
+    window->RepBtn.click();
+    EXPECT_EQ(codeFile(), "    5    6Anger Joy\r\n    5    6Bliss\r\n");
+}
+
 TEST_F(FindReplace, ReplacesEverywhereInThisFileOnlyAfterYes) {
     window->substitB.click();
     pick("Joy");
@@ -113,6 +157,21 @@ TEST_F(FindReplace, ReplacesEverywhereInThisFileOnlyAfterYes) {
     // The grid keeps its order until the next refill; replace mode has ended.
     EXPECT_EQ(window->CG.Cols(3), (Lines{"Code", "Bliss", "Anger", "Bliss", "Hope"}));
     EXPECT_FALSE(window->RepBtn.visible());
+}
+
+TEST_F(FindReplace, AReplacementThatWouldBreakTheFilesIsRefused) {
+    for (const char* replacement : {"Bliss|2", "a;b", "two\nlines"}) {
+        window->substitB.click();
+        pick("Joy");
+        window->LabREdit.setText(replacement);
+        window->AllBtn.click();
+        window->YesB.click();
+        window->RepBtn.click();
+        EXPECT_EQ(dialogs.shown().back().text, codeProblem(replacement)) << replacement;
+        EXPECT_EQ(codeFile(),
+                  "    1    2Joy\r\n    3    4Anger\r\n    5    6Joy \r\n    7    8Hope\r\n");
+        EXPECT_EQ(window->CG.Cells(3, 1), "Joy");
+    }
 }
 
 TEST_F(FindReplace, NoToTheQuestionLeavesEverythingAsItWas) {

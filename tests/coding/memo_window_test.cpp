@@ -458,15 +458,35 @@ TEST_F(MemoRetrievalTest, TheOldReportIsDeletedFirst) {
     EXPECT_EQ(report().find("old report"), std::string::npos);
 }
 
-TEST_F(MemoRetrievalTest, AnAtSignTypedInAMemoSplitsItsLine) {
-    dir.write("s/cod/p.tme", "");
-    Tf_memos writer(run, dialogs, files, starter);
-    writer.shown();
-    writer.e_mtext.setText("a.mp3");
-    writer.e_mfli.userEdit("3");
-    writer.e_mcode.setText("Joy");
-    writer.m_memo.setLines({"mail@home"});
-    writer.b_msave.click();
+TEST_F(MemoRetrievalTest, AMemoThatWouldNotReadBackAsTypedIsRefused) {
+    struct Case {
+        const char* code;
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Joy", "mail@home", OwnTexts::kMemoWithMarker},
+        {"x;y", "fine", OwnTexts::kCodeWithSeparator},
+    };
+    for (const auto& c : cases) {
+        dir.write("s/cod/p.tme", "");
+        ScriptedDialogs answers;
+        Tf_memos writer(run, answers, files, starter);
+        writer.shown();
+        writer.e_mtext.setText("a.mp3");
+        writer.e_mfli.userEdit("3");
+        writer.e_mcode.setText(c.code);
+        writer.m_memo.setLines({"first", c.text});
+        writer.b_msave.click();
+        EXPECT_EQ(answers.texts(), Lines{c.message}) << c.text;
+        EXPECT_EQ(dir.read("s/cod/p.tme"), "") << c.text;
+        EXPECT_FALSE(writer.closing());
+        EXPECT_EQ(writer.m_memo.Lines(), (Lines{"first", c.text}));
+    }
+}
+
+TEST_F(MemoRetrievalTest, AnAtSignInAnOlderMemoFileStillEndsALine) {
+    dir.write("s/cod/p.tme", "a.mp3|a|    3|b|Joy|c|mail@home@\r\n");
     window.RG1.click(0);
     EXPECT_EQ(window.m_memo.Lines(), (Lines{"mail", "home", kRule}));
 }

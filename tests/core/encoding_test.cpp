@@ -49,10 +49,31 @@ TEST(Utf16, AnOddTrailingByteIsSubstitutedNotDropped) {
     EXPECT_GT(result.size(), 1u);
 }
 
-TEST(FoldCase, MatchesNamesWithoutRegardToCase) {
-    EXPECT_TRUE(sameTextIgnoringCase("A.TCO", "a.tco"));
-    EXPECT_TRUE(sameTextIgnoringCase("\xC3\x84RGER.tco", "\xC3\xA4rger.TCO"));
-    EXPECT_FALSE(sameTextIgnoringCase("a.tco", "a.tc_"));
+TEST(FoldCase, MatchesNamesWithoutRegardToCaseOneLetterToOne) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"A.TCO", "a.tco", true},
+        {"\xC3\x84RGER.tco", "\xC3\xA4rger.TCO", true},  // Ärger / ärger
+        {"\xCE\xA3\xCE\xB1", "\xCF\x83\xCE\xB1", true},  // Σα / σα
+        {"a.tco", "a.tc_", false},
+        // Windows-1252 names are no UTF-8: their bytes compare as themselves.
+        {"M\xE4ller.tco", "M\xF6ller.tco", false},
+        {"K\xE4se", "K\xF6se", false},
+        {"M\xE4LLER.tco", "m\xE4ller.TCO", true},
+        {"\xE4", "\xC3\xA4", false},
+        // Full folding would merge these; a name is mapped letter by letter.
+        {"Stra\xC3\x9F" "e", "STRASSE", false},
+        {"\xEF\xAC\x81le", "file", false},  // the ligature "fi"
+        {"\xE2\x84\xAA", "K", false},        // the Kelvin sign
+        {"\xE2\x84\xAA", "k", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameTextIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+    }
 }
 
 }  // namespace

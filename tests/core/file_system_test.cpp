@@ -1,14 +1,13 @@
 #include "core/file_system.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include "core/errors.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -39,6 +38,48 @@ TEST_F(FileSystemTest, WritingUnderAnotherCaseReplacesTheExistingFile) {
     files.writeLines(dir.at("cod/A.TCO"), {"new"});
     EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
     EXPECT_EQ(dir.read("cod/a.tco"), "new\r\n");
+}
+
+TEST_F(FileSystemTest, AnExactNameWinsOverNamesThatDifferOnlyInCase) {
+    dir.write("cod/Int01.tco", "upper\r\n");
+    dir.write("cod/int01.tco", "lower\r\n");
+    EXPECT_EQ(files.readLines(dir.at("cod/Int01.tco")), std::vector<std::string>{"upper"});
+    EXPECT_EQ(files.readLines(dir.at("cod/int01.tco")), std::vector<std::string>{"lower"});
+    files.writeLines(dir.at("cod/int01.tco"), {"new"});
+    EXPECT_EQ(dir.read("cod/Int01.tco"), "upper\r\n");
+    EXPECT_EQ(dir.read("cod/int01.tco"), "new\r\n");
+}
+
+TEST_F(FileSystemTest, SeveralNamesThatDifferOnlyInCaseAndNoExactOneAreRefused) {
+    dir.write("cod/Int01.tco", "upper\r\n");
+    dir.write("cod/int01.tco", "lower\r\n");
+    const std::string asked = dir.at("cod/INT01.tco");
+    try {
+        files.readLines(asked);
+        FAIL() << "an ambiguous name was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), asked);
+        EXPECT_NE(std::string(error.what()).find("Int01.tco, int01.tco"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(files.writeLines(asked, {"x"}), FileError);
+    EXPECT_THROW(files.remove(asked), FileError);
+    EXPECT_THROW((void)files.fileExists(asked), FileError);
+    EXPECT_EQ(dir.read("cod/Int01.tco"), "upper\r\n");
+    EXPECT_EQ(dir.read("cod/int01.tco"), "lower\r\n");
+    EXPECT_EQ(dir.entries("cod"), (std::vector<std::string>{"Int01.tco", "int01.tco"}));
+}
+
+TEST_F(FileSystemTest, LegacyNamesThatDifferInOneByteAreTwoFiles) {
+    // "Müller" and "Möller" in Windows-1252: no UTF-8, so no letters to fold.
+    dir.write("cod/M\xE4ller.tco", "a\r\n");
+    dir.write("cod/M\xF6ller.tco", "o\r\n");
+    files.writeLines(dir.at("cod/m\xE4ller.TCO"), {"new"});
+    EXPECT_EQ(dir.read("cod/M\xE4ller.tco"), "new\r\n");
+    EXPECT_EQ(dir.read("cod/M\xF6ller.tco"), "o\r\n");
+    files.remove(dir.at("cod/M\xE4LLER.tco"));
+    EXPECT_TRUE(dir.exists("cod/M\xF6ller.tco"));
+    EXPECT_FALSE(dir.exists("cod/M\xE4ller.tco"));
 }
 
 TEST_F(FileSystemTest, DeletesUnderAnyLetterCaseAndIgnoresAMissingFile) {
@@ -187,22 +228,7 @@ TEST_F(FileSystemTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile)
     dir.write("cod/a.tco", "old\r\n");
     const std::vector<std::string> many(10000, "   12   34a code that is long enough");
 
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool failed = false;
-    try {
-        files.writeLines(dir.at("cod/a.tco"), many);
-    } catch (const FileError&) {
-        failed = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(testing::failsUnderSizeLimit([&] { files.writeLines(dir.at("cod/a.tco"), many); }));
     EXPECT_EQ(dir.read("cod/a.tco"), "old\r\n");
     EXPECT_EQ(dir.entries("cod"), std::vector<std::string>{"a.tco"});
 }

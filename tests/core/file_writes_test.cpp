@@ -1,16 +1,15 @@
 // Replacing and appending: what reaches the disk, and what a failure leaves behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <ctime>
 
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -274,21 +273,8 @@ TEST_F(FileWritesTest, AFailedAppendLeavesTheFileAsItWas) {
 TEST_F(FileWritesTest, AnAppendBeyondTheSizeLimitIsCutOffAgain) {
     dir.write("res/r.txt", "line 1\r\n");
     const Lines many(1000, "a line long enough to pass the limit");
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool failed = false;
-    try {
-        files.appendLines(dir.at("res/r.txt"), many);
-    } catch (const FileError&) {
-        failed = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(
+        testing::failsUnderSizeLimit([&] { files.appendLines(dir.at("res/r.txt"), many); }));
     EXPECT_EQ(dir.read("res/r.txt"), "line 1\r\n");
 }
 

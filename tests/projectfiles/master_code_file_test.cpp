@@ -38,6 +38,9 @@ TEST(MasterCodeCounter, CountsAsTheRebuildAfterASave) {
         {"@ is never counted", {{"    1    2@", "    3    4Joy"}}, {"Joy|1"}},
         {"a bar is kept whole", {{"    1    2a|b"}}, {"a|b|1"}},
         {"legacy bytes become UTF-8", {{"    1    2K\xE4se"}}, {"K\xC3\xA4se|1"}},
+        {"legacy lines that differ in one byte are two codings",
+         {{"    1    2K\xE4se", "    1    2K\xF6se"}},
+         {"K\xC3\xA4se|1", "K\xC3\xB6se|1"}},
         {"a line without code", {{"    1    2"}}, {"|1"}},
     };
     for (const auto& c : cases) {

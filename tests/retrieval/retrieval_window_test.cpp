@@ -42,9 +42,20 @@ TEST_F(RetrievalWindowTest, ShowsTheParticularCodesModeWithItsTexts) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(RetrievalWindowTest, OtherModesEndTheCaptionWithTheColon) {
+TEST_F(RetrievalWindowTest, EveryModeIsNamedInTheCaptionAsItsMenuEntry) {
+    const std::pair<int, std::string> cases[] = {
+        {10, "Retrieval: Particular code/s"}, {20, "Retrieval: Subordinated codes"},
+        {21, "Retrieval: Superordinated codes"}, {22, "Retrieval: Overlapping codes"},
+        {23, "Retrieval: Multiple codes"},    {24, "Retrieval: Code sequences"},
+        {30, "Retrieval: NOT used"},          {40, "Retrieval: Count codes"},
+    };
+    for (const auto& [mode, caption] : cases) {
+        EXPECT_EQ(open(mode).Caption(), caption) << mode;
+    }
+}
+
+TEST_F(RetrievalWindowTest, OtherModesShowTheSpeakerOptionUnticked) {
     Tf_retc& w = open(22);
-    EXPECT_EQ(w.Caption(), "Retrieval: ");
     EXPECT_TRUE(w.CheckBox1.visible());
     EXPECT_FALSE(w.CheckBox1.Checked());
     EXPECT_FALSE(w.CheckBox2.visible());
@@ -61,7 +72,7 @@ TEST_F(RetrievalWindowTest, ReplacesACaptionTheOpenerSet) {
     Tf_retc w(run, dialogs, host, files, starter);
     w.setCaption("set before");
     w.shown();
-    EXPECT_EQ(w.Caption(), "Retrieval: ");
+    EXPECT_EQ(w.Caption(), "Retrieval: Superordinated codes");
 }
 
 TEST_F(RetrievalWindowTest, SaysSoWhenThereIsNoCatalog) {
@@ -154,7 +165,7 @@ TEST_F(RetrievalWindowTest, TheProgressShowsEachDataFileAndItsCodeFile) {
     EXPECT_FALSE(w.Panel2.visible());
     EXPECT_TRUE(w.p_gauge.visible());
     EXPECT_EQ(w.Edit2.Text(), "notes.txt");
-    EXPECT_EQ(w.ListBox2.Items(), (Lines{"interview1.tco", "b.tco", "notes.tco"}));
+    EXPECT_EQ(w.ListBox2.Items(), (Lines{"Interview1.tco", "b.tco", "notes.tco"}));
     ASSERT_EQ(starter.starts().size(), 1u);
     EXPECT_EQ(starter.starts()[0].arguments, Lines{dir.at("s/res/work.}}}")});
     EXPECT_TRUE(w.closing());
@@ -179,16 +190,24 @@ TEST_F(RetrievalWindowTest, AMissingCodeFileEndsTheRunWithTheFilesBeforeItSaved)
     Tf_retc& w = open(10);
     chooseCatalog("emotions.cco");
     w.b_ok.click();
-    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "notes.tco" + MessageTexts[77]});
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "notes.tco" + MessageTexts[77] + "\r" +
+                                     OwnTexts::kCodeFileMissingHint});
     EXPECT_FALSE(w.closing());
     EXPECT_TRUE(w.p_gauge.visible());
-    EXPECT_FALSE(w.Panel2.visible());
+    // Only a Close button: no frame may be there to close the window by.
+    EXPECT_TRUE(w.Panel2.visible());
+    EXPECT_FALSE(w.b_ok.visible());
+    EXPECT_FALSE(w.b_help.visible());
+    EXPECT_EQ(w.b_cancel.Caption(), MessageTexts[275]);
     EXPECT_TRUE(starter.starts().empty());
     EXPECT_TRUE(run.ReportLines.empty());
     const std::string full = expected("10.txt");
     EXPECT_EQ(dir.read("s/res/work.}}}"),
               full.substr(0, full.find(" Retrieval", 10 + full.find(">>b.mp3"))));
-    EXPECT_EQ(w.ListBox2.Items(), (Lines{"interview1.tco", "b.tco"}));
+    EXPECT_EQ(w.ListBox2.Items(), (Lines{"Interview1.tco", "b.tco"}));
+    w.b_cancel.click();
+    EXPECT_TRUE(w.closing());
+    EXPECT_TRUE(starter.starts().empty());
 }
 
 TEST_F(RetrievalWindowTest, ACatalogWithoutDataFilesWritesAnEmptyReportAndOpensIt) {
@@ -338,7 +357,8 @@ TEST_F(RetrievalWindowTest, ACountEndedByAMissingCodeFileWritesNoResultFiles) {
     Tf_retc& w = open(40);
     chooseCatalog("emotions.cco");
     w.b_ok.click();
-    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "b.tco" + MessageTexts[77]});
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[76] + "b.tco" + MessageTexts[77] + "\r" +
+                                     OwnTexts::kCodeFileMissingHint});
     EXPECT_EQ(dir.entries("s/res"), Lines{"work.}}}"});
     EXPECT_FALSE(w.SG.visible());
     EXPECT_FALSE(w.closing());

@@ -2,6 +2,7 @@
 // model.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -34,6 +35,33 @@ TEST_F(CodingViewTest, BindsAndChoosesAFile) {
         EXPECT_EQ(player->calls().back(), "play " + dir.at("s/a.mp3"));
         EXPECT_TRUE(dialogs.shown().empty());
     }
+}
+
+TEST_F(CodingViewTest, ThePanelsLeaveThePlayerButtonsWhereTheyAre) {
+    const HandlerGuard guard(dialogs);
+    auto dialog = ui::buildCodingView(*window);
+    ui::Binding binding(*window, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] {
+        window->shown();
+        window->SG1.userSelectCell(1, 1);
+    });
+    dialog->show();
+    auto* play = dialog->findChild<QPushButton*>("PlayBtn");
+    const auto place = [&] {
+        QApplication::processEvents();
+        return play->mapTo(dialog.get(), QPoint(0, 0));
+    };
+    const QPoint before = place();
+    binding.invoke([&] { window->Codieren.setVisible(true); });
+    EXPECT_EQ(place(), before);
+    binding.invoke([&] {
+        window->Codieren.setVisible(false);
+        window->searchB.click();
+    });
+    EXPECT_EQ(place(), before);
+    binding.invoke([&] { window->substitB.click(); });
+    EXPECT_EQ(place(), before);
 }
 
 }  // namespace

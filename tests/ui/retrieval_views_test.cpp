@@ -83,6 +83,28 @@ TEST_F(RetrievalViewsTest, RetrievesTheCodesOfTheCatalogChosenInTheList) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(RetrievalViewsTest, TheCountTableFitsItsDataFilesAndCodes) {
+    dir.write("s/cod/p.nam", "a long interview name.mp3\r\n");
+    dir.write("s/cod/a long interview name.tco", "    5   15Joy of a long name\r\n");
+    dir.write("s/cod/feelings.cco", "Joy of a long name\r\n");
+    run.TaskCode = 40;
+    Tf_retc model(run, dialogs, host, files, starter);
+    auto dialog = ui::buildRetrievalView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    clickItem(dialog->findChild<QListWidget*>("FileListBox1"), 0);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("b_ok"), Qt::LeftButton);
+    auto* table = dialog->findChild<QTableView*>("SG");
+    ASSERT_FALSE(table->isHidden());
+    const QFontMetrics metrics(table->font());
+    for (const auto& [col, row] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        const QString text = table->model()->index(row, col).data().toString();
+        EXPECT_GE(table->columnWidth(col), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
 TEST_F(RetrievalViewsTest, TheDistanceDialogSetsTheDistanceClickedInItsList) {
     Tf_distan model(run);
     auto dialog = ui::buildDistanceView(model);

@@ -1,0 +1,45 @@
+#include "core/names.h"
+
+#include "core/own_texts.h"
+#include "core/strings.h"
+
+namespace tirvo {
+
+bool hasControlCharacter(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string fileNameProblem(std::string_view name) {
+    if (hasControlCharacter(name)) {
+        return OwnTexts::kNameWithControlCharacter;
+    }
+    if (hasPathSeparator(name)) {
+        return OwnTexts::kNameWithSeparator;
+    }
+    if (startsWith(name, ".")) {
+        return OwnTexts::kNameWithLeadingDot;
+    }
+    return {};
+}
+
+bool isCatalogEntry(std::string_view entry) {
+    return !hasControlCharacter(entry) && !hasPathSeparator(entry) && entry != "." && entry != "..";
+}
+
+std::string codeProblem(std::string_view code) {
+    if (hasControlCharacter(code)) {
+        return OwnTexts::kCodeWithControlCharacter;
+    }
+    if (code.find('|') != std::string_view::npos || code.find(';') != std::string_view::npos) {
+        return OwnTexts::kCodeWithSeparator;
+    }
+    return {};
+}
+
+}  // namespace tirvo

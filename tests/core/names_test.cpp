@@ -1,0 +1,64 @@
+#include "core/names.h"
+
+#include <gtest/gtest.h>
+
+#include "core/own_texts.h"
+
+namespace tirvo {
+namespace {
+
+TEST(Names, AFileNameMustStayOneNameInOneFolder) {
+    struct Case {
+        const char* name;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"study 2", ""},
+        {"M\xC3\xBCller", ""},
+        {"a.b", ""},
+        {"line\nbreak", OwnTexts::kNameWithControlCharacter},
+        {"tab\there", OwnTexts::kNameWithControlCharacter},
+        {"del\x7F", OwnTexts::kNameWithControlCharacter},
+        {"../up", OwnTexts::kNameWithSeparator},
+        {"a\\b", OwnTexts::kNameWithSeparator},
+        {".hidden", OwnTexts::kNameWithLeadingDot},
+        {".", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileNameProblem(c.name), c.problem) << c.name;
+    }
+}
+
+TEST(Names, ACatalogEntryIsAPlainNameInTheRootFolder) {
+    for (const char* good : {"interview 1.mp3", "M\xE4ller.wav", ".hidden.mp3", "a..b.mp3"}) {
+        EXPECT_TRUE(isCatalogEntry(good)) << good;
+    }
+    for (const char* bad :
+         {"../../x.mp3", "sub/a.mp3", "C:\\a.mp3", ".", "..", "a\rb.mp3", "a\x01.mp3"}) {
+        EXPECT_FALSE(isCatalogEntry(bad)) << bad;
+    }
+}
+
+TEST(Names, ACodeHoldsNoSeparatorOfTheFilesAndNoControlCharacter) {
+    struct Case {
+        const char* code;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"Anger", ""},
+        {" Anger ", ""},
+        {"/$Ann", ""},
+        {"caf\xC3\xA9 bar", ""},
+        {"caf\xC3\xA9|bar", OwnTexts::kCodeWithSeparator},
+        {"x;y", OwnTexts::kCodeWithSeparator},
+        {"two\nlines", OwnTexts::kCodeWithControlCharacter},
+        {"tab\tcode", OwnTexts::kCodeWithControlCharacter},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(codeProblem(c.code), c.problem) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace tirvo
