@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in fuzz/ with clang and runs each for a while, as many at once
-# as there are cores. Exits non-zero when any target crashed.
+# as there are cores (or FUZZ_JOBS). Exits non-zero when any target crashed.
 #   scripts/fuzz.sh [seconds-per-target] [target...]     (default: 60 s, every target)
 # A target is named as in fuzz/ ("retrieval" or "retrieval_fuzz"). The corpora, logs and
 # crash inputs go to a scratch folder (FUZZ_WORK, else a new one under /tmp); the repository
@@ -82,7 +82,7 @@ run_target() {
   echo "$rc" >"$work/$target.rc"
 }
 
-jobs_at_once=$(nproc)
+jobs_at_once=${FUZZ_JOBS:-$(nproc)}
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do
     wait -n || true
