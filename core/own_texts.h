@@ -93,6 +93,27 @@ inline const std::string kCreatedWithoutR =
 inline const std::string kChosenTwice =
     "\ris chosen twice. Please choose each data file once and create the project again.";
 
+// Level 3 of a table definition has no message in the text table.
+inline const std::string kTableLevel3Full = "Maximum of columns reached on level 3!";
+
+// A table definition that cannot be loaded: the file name and one of the reasons are joined
+// in between.
+inline const std::string kBadTableDefinition1 = "The table definition \"";
+inline const std::string kBadTableDefinition2 = "\" cannot be loaded:\r";
+inline const std::string kBadTableDefinition3 =
+    "\rThe file is left as it is, and the table shown has not changed.";
+inline const std::string kTableCountsNoNumbers =
+    "its first four lines must hold the numbers of its columns on levels 1, 2 and 3 and of "
+    "its rows, each a whole number of 0 or more.";
+inline const std::string kTableTooManyColumns =
+    "it announces more columns than a table can hold: at most 16 on level 1, 6 on level 2 "
+    "and 6 on level 3.";
+// The number of codes the counts announce and the number of code lines the file holds are
+// joined in between.
+inline const std::string kTableLinesMismatch1 = "its counts announce ";
+inline const std::string kTableLinesMismatch2 = " codes, but it holds ";
+inline const std::string kTableLinesMismatch3 = ".";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo
