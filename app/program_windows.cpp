@@ -8,6 +8,7 @@
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
 #include "retrieval/retrieval_window.h"
+#include "tables/table_window.h"
 
 namespace tirvo {
 
@@ -37,6 +38,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_retc") {
         return std::make_unique<Tf_retc>(s.run, s.dialogs, s.host, s.files, s.starter);
+    }
+    if (className == "Tf_table") {
+        return std::make_unique<Tf_table>(s.run, s.dialogs, s.files);
     }
     return nullptr;
 }

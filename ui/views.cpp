@@ -7,6 +7,7 @@
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
+#include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
 namespace tirvo::ui {
@@ -22,6 +23,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
+    host.registerView("Tf_table", buildTableView);
     host.registerView("ReportViewer", buildReportViewerView);
 }
 
