@@ -367,6 +367,8 @@ void Tf_table::OKBtnClick() {
         p_edit.setVisible(false);
         HelpBtn.setVisible(true);
         p_name.setVisible(true);
+        // The name is what is asked next; keys would otherwise reach a button.
+        Edit1.SetFocus();
         OKBtn.setVisible(false);
         OKBtn2.setVisible(true);
         return;
@@ -382,6 +384,7 @@ void Tf_table::OKBtnClick() {
             return;
         }
         p_name.setVisible(true);
+        Edit1.SetFocus();
     }
     OKBtn.setVisible(false);
     OKBtn2.setVisible(true);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,11 @@ QTableView* fixedGrid(QWidget* parent, const char* name, int cols, int rows, int
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(width * cols + frame, kRowHeight * rows + frame);
+    // A click removes the code of a place, so no place stays marked as chosen.
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+    grid->setPalette(palette);
     return grid;
 }
 
@@ -61,11 +67,16 @@ QFrame* buildLevels(QWidget* parent) {
     for (const auto& level : levels) {
         grid->addWidget(named<QRadioButton>(panel, level.button), row, 0);
         grid->addWidget(count(panel, level.count), row, 1);
-        grid->addWidget(strip(panel, level.strip, level.places), row, 2, Qt::AlignLeft);
+        auto* line = new QHBoxLayout;
+        line->addWidget(strip(panel, level.strip, level.places));
+        if (row == 2) {
+            line->addWidget(named<QLabel>(panel, "Label1"));  // beside level 3
+        }
+        line->addStretch();
+        grid->addLayout(line, row, 2);
         ++row;
     }
-    grid->addWidget(named<QLabel>(panel, "Label1"), 2, 3);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(2, 1);
     return panel;
 }
 
@@ -117,6 +128,10 @@ QFrame* buildFileChoice(QWidget* parent) {
     auto* grid = new QGridLayout(panel);
     auto* label = named<QPlainTextEdit>(panel, "Memo1");
     label->setFrameShape(QFrame::NoFrame);
+    // It labels the list: drawn like the window, not like a field to type in.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    label->setPalette(palette);
     label->setMaximumHeight(3 * label->fontMetrics().height());
     grid->addWidget(label, 0, 0);
     grid->addWidget(named<QListWidget>(panel, "FileListBox1"), 1, 0);

@@ -397,6 +397,7 @@ TEST_F(TableWindowTest, OkWantsTwoLevelOneColumnsAndARow) {
     w().OKBtn.click();
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(w().p_name.visible());
+    EXPECT_EQ(w().Edit1.focusRequests(), 1);
     EXPECT_FALSE(w().OKBtn.visible());
     EXPECT_TRUE(w().OKBtn2.visible());
     EXPECT_FALSE(w().closing());
@@ -608,6 +609,7 @@ TEST_F(TableWindowTest, OkInTheEditViewShowsTheDefinitionWithoutChecks) {
     EXPECT_FALSE(w().p_edit.visible());
     EXPECT_TRUE(w().HelpBtn.visible());
     EXPECT_TRUE(w().p_name.visible());
+    EXPECT_EQ(w().Edit1.focusRequests(), 1);
     EXPECT_FALSE(w().OKBtn.visible());
     EXPECT_TRUE(w().OKBtn2.visible());
 }
