@@ -20,6 +20,9 @@ struct ChoiceCase {
     Lines secondary;
     Lines uncovered;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChooseImplicantsTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -39,6 +39,9 @@ struct RunCase {
     std::string primeLine;
     std::string essentialLine;
 };
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WorkedExampleTest : public MinimizationRunTest,
                           public ::testing::WithParamInterface<RunCase> {};
@@ -118,6 +121,9 @@ struct StopCase {
     MessageKind kind;
     bool closes;
 };
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoppedRunTest : public MinimizationRunTest,
                        public ::testing::WithParamInterface<StopCase> {};

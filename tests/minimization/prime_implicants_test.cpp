@@ -22,6 +22,9 @@ struct PassCase {
     std::vector<Pass> passes;
     std::string primeLine;  // empty: the run stops
 };
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MergePassesTest : public ::testing::TestWithParam<PassCase> {};
 

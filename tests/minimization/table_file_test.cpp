@@ -32,6 +32,9 @@ struct ReadCase {
     int conditions;
     Lines cells;  // a case a line, its cells joined by "|"
 };
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadTableFileTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -167,6 +170,9 @@ struct BreakingCase {
     std::vector<Lines> cells;
     int line;
 };
+void PrintTo(const BreakingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedTableTest : public ::testing::TestWithParam<BreakingCase> {};
 

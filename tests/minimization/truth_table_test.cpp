@@ -23,6 +23,9 @@ struct ReadCase {
     Lines configurations;
     Lines labels;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadWTATest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -93,6 +96,9 @@ struct RefusedCase {
     std::string bytes;
     std::string begins;  // what the message begins with
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedTruthTableTest : public ::testing::TestWithParam<RefusedCase> {};
 
