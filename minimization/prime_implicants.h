@@ -50,19 +50,26 @@ struct MergePass {
     std::vector<std::string> unmerged;
 };
 
-// The terms are of one length of at most 11 characters (12 conditions less the criterion),
-// each letter standing at its condition's place, as the reduced configurations and the
-// terms merged from them do.
+// The terms are of at most 11 characters (12 conditions less the criterion), each letter
+// standing at its condition's place, as the reduced configurations and the terms merged
+// from them do.
 MergePass mergePass(const std::vector<std::string>& terms, Criterion criterion);
+
+// A pass of a whole search, told without its merged terms, which are the next pass's terms.
+struct PassSummary {
+    int termCount = 0;
+    LevelBounds bounds;
+    int mergedCount = 0;
+    int formed = 0;
+    std::vector<std::string> unmerged;
+};
 
 // The passes from the criterion configurations to the M line.
 struct PrimeImplicantSearch {
     // The criterion configurations form one single empty term: every configuration has
     // the criterion, so there is nothing to reduce.
     bool reductionImpossible = false;
-    // The first pass works on the criterion configurations, each later one on the merged
-    // terms of the pass before.
-    std::vector<MergePass> passes;
+    std::vector<PassSummary> passes;
     // The M line's implicants ("*" removed, repeats left out) and the M line itself:
     // "M = " and every implicant followed by " + ".
     std::vector<std::string> implicants;

@@ -30,13 +30,23 @@ class MergePassesTest : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(MergePassesTest, FormsTheMLinePassByPass) {
     const PassCase& c = GetParam();
-    const PrimeImplicantSearch search = findPrimeImplicants(
-        criterionConfigurations(c.configurations, c.criterionCol, c.criterion), c.criterion);
+    const Lines configurations =
+        criterionConfigurations(c.configurations, c.criterionCol, c.criterion);
+    const PrimeImplicantSearch search = findPrimeImplicants(configurations, c.criterion);
     ASSERT_EQ(search.passes.size(), c.passes.size());
+    Lines terms = configurations;
     for (size_t k = 0; k < c.passes.size(); ++k) {
-        EXPECT_EQ(search.passes[k].merged, c.passes[k].merged) << "pass " << k + 1;
-        EXPECT_EQ(search.passes[k].formed, c.passes[k].formed) << "pass " << k + 1;
-        EXPECT_EQ(search.passes[k].unmerged, c.passes[k].unmerged) << "pass " << k + 1;
+        const MergePass pass = mergePass(terms, c.criterion);
+        EXPECT_EQ(pass.merged, c.passes[k].merged) << "pass " << k + 1;
+        EXPECT_EQ(pass.formed, c.passes[k].formed) << "pass " << k + 1;
+        EXPECT_EQ(pass.unmerged, c.passes[k].unmerged) << "pass " << k + 1;
+
+        const PassSummary& summary = search.passes[k];
+        EXPECT_EQ(summary.termCount, static_cast<int>(terms.size())) << "pass " << k + 1;
+        EXPECT_EQ(summary.mergedCount, static_cast<int>(pass.merged.size())) << "pass " << k + 1;
+        EXPECT_EQ(summary.formed, pass.formed) << "pass " << k + 1;
+        EXPECT_EQ(summary.unmerged, pass.unmerged) << "pass " << k + 1;
+        terms = pass.merged;
     }
     EXPECT_EQ(search.reductionImpossible, c.primeLine.empty());
     EXPECT_EQ(search.ImplicantLine, c.primeLine);
