@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Criterion::True, "M = b + ", "E = b + "},
         RunCase{"ACriterionNamedByItsLabel", kLabelled, 2, Criterion::True, "M = ac + ",
                 "E = ac + "},
+        // Pass 1 forms nine terms from seven criterion configurations.
+        RunCase{"TheCubeLessOneConfiguration",
+                ";A;B;C;D\r\n1;A;b;c;D\r\n2;a;B;c;D\r\n3;A;B;c;D\r\n4;a;b;C;D\r\n5;A;b;C;D\r\n"
+                "6;a;B;C;D\r\n7;A;B;C;D\r\n8;a;b;c;d\r\n",
+                4, Criterion::True, "M = A + B + C + ", "E = C + B + A + "},
         RunCase{"TheCyclicChart",
                 ";A;B;C;D\r\n1;A;b;c;D\r\n2;a;B;c;D\r\n3;a;b;C;D\r\n4;A;B;c;D\r\n5;A;b;C;D\r\n"
                 "6;a;B;C;D\r\n7;a;b;c;d\r\n8;A;B;C;d\r\n",
