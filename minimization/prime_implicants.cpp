@@ -260,21 +260,22 @@ private:
     std::vector<uint8_t> isMerged_;
 };
 
+// The term without its "*".
+std::string implicantOf(std::string_view term) {
+    std::string implicant;
+    implicant.reserve(term.size());
+    for (const char c : term) {
+        if (c != '*') {
+            implicant += c;
+        }
+    }
+    return implicant;
+}
+
 }  // namespace
 
 std::string_view SenseLetters(Criterion criterion) {
     return criterion == Criterion::True ? ConditionLetters : SmallLetters;
-}
-
-int termLevel(std::string_view term, Criterion criterion) {
-    const std::string_view sense = SenseLetters(criterion);
-    int level = 0;
-    for (const char c : term) {
-        if (sense.find(c) != std::string_view::npos) {
-            ++level;
-        }
-    }
-    return level;
 }
 
 std::vector<SplitConfiguration> Wandel(const std::vector<std::string>& configurations,
@@ -341,17 +342,6 @@ MergePass mergePass(const std::vector<std::string>& terms, Criterion criterion) 
     return pass;
 }
 
-std::string implicantOf(std::string_view term) {
-    std::string implicant;
-    implicant.reserve(term.size());
-    for (const char c : term) {
-        if (c != '*') {
-            implicant += c;
-        }
-    }
-    return implicant;
-}
-
 PrimeImplicantSearch findPrimeImplicants(const std::vector<std::string>& criterionConfigurations,
                                          Criterion criterion) {
     PrimeImplicantSearch search;
@@ -363,6 +353,7 @@ PrimeImplicantSearch findPrimeImplicants(const std::vector<std::string>& criteri
     std::vector<std::string> dlist;
     while (!terms.empty()) {
         if (terms.size() == 1 && terms[0].stars == allStars) {
+            // Every configuration has the criterion: no condition is left to name.
             search.reductionImpossible = true;
             return search;
         }

@@ -10,10 +10,9 @@ namespace tirvo {
 // capital, FALSE those whose letter is small.
 enum class Criterion { True, False };
 
-// The letters that stand for the criterion's sense.
+// The letters that stand for the criterion's sense; a term's level is the number of its
+// letters among them.
 std::string_view SenseLetters(Criterion criterion);
-// The level of a term: the number of its sense letters.
-int termLevel(std::string_view term, Criterion criterion);
 
 // Every distinct configuration split into its criterion letter and the reduced
 // configuration, the configuration without that letter.
@@ -28,13 +27,13 @@ std::vector<SplitConfiguration> Wandel(const std::vector<std::string>& configura
 std::vector<std::string> criterionConfigurations(const std::vector<std::string>& configurations,
                                                  int CriterionCol, Criterion criterion);
 
-// The smallest and largest level of a pass. MaxLevel is -999 when no term holds a sense
-// letter (MinLevel is then not set).
+// The smallest and largest level of a pass. MaxLevel is kNoSenseLetter when no term holds a
+// sense letter (MinLevel is then not set).
+constexpr int kNoSenseLetter = -999;
 struct LevelBounds {
     int MinLevel = 0;
-    int MaxLevel = -999;
+    int MaxLevel = kNoSenseLetter;
 };
-constexpr int kNoSenseLetter = -999;
 LevelBounds mimax(const std::vector<int>& LetterCount);
 
 // One merge pass: terms of neighbouring levels that differ in one letter, and in no "*",
@@ -80,8 +79,5 @@ struct PrimeImplicantSearch {
 // pass, and its terms as prime implicants.
 PrimeImplicantSearch findPrimeImplicants(const std::vector<std::string>& criterionConfigurations,
                                          Criterion criterion);
-
-// The term without its "*".
-std::string implicantOf(std::string_view term);
 
 }  // namespace tirvo

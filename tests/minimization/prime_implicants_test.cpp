@@ -225,12 +225,5 @@ TEST(CriterionConfigurations, KeepTableOrderAndTheirSense) {
               (Lines{"BC", "bc", "Bc"}));
 }
 
-TEST(TermLevel, CountsTheSenseLetters) {
-    EXPECT_EQ(termLevel("A*c", Criterion::True), 1);
-    EXPECT_EQ(termLevel("A*c", Criterion::False), 1);
-    EXPECT_EQ(termLevel("ABcDEf", Criterion::True), 4);
-    EXPECT_EQ(termLevel("***", Criterion::False), 0);
-}
-
 }  // namespace
 }  // namespace tirvo
