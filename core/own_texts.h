@@ -113,6 +113,34 @@ inline const std::string kTableTooManyColumns =
 inline const std::string kTableLinesMismatch1 = "its counts announce ";
 inline const std::string kTableLinesMismatch2 = " codes, but it holds ";
 inline const std::string kTableLinesMismatch3 = ".";
+// Refusals of the table files; line numbers, names and cells are joined in between.
+inline const std::string kTableLine = "Line ";
+inline const std::string kTableTextBreaksLine1 = " of the table would hold \"";
+inline const std::string kTableTextBreaksLine2 =
+    "\", whose \";\" or line break would move the cells of that line.\rNothing was written.";
+inline const std::string kTruthTableEmpty = "The truth table is empty: it has no line at all.";
+inline const std::string kTruthTableNoCondition =
+    "Line 1 of the truth table names no condition: it needs one \";\" before each "
+    "condition, as in ;A;B;C.";
+inline const std::string kTruthTableTooManyConditions1 = "Line 1 of the truth table names ";
+inline const std::string kTruthTableTooManyConditions2 =
+    " conditions; the minimization works with at most 12 (A to L).";
+inline const std::string kTruthTableNoCaseCount =
+    " of the truth table, its last line, must begin with the number of cases, as the "
+    "table editor and the conversion write it.";
+inline const std::string kTruthTableTooFewCases1 = ", the last line of the truth table, names ";
+inline const std::string kTruthTableTooFewCases2 = " cases, but the table has only ";
+inline const std::string kTruthTableTooFewCases3 = " lines of cases.";
+inline const std::string kTruthTableBadCell1 = " of the truth table, condition ";
+inline const std::string kTruthTableBadCell2 = ": \"";
+inline const std::string kTruthTableBadCell3 =
+    "\" is no truth value. A cell holds only the letter of its condition, the capital for "
+    "true and the small letter for false: ";
+inline const std::string kScratchNoCriterion =
+    "Line 1 of the minimization's scratch file must hold the criterion column as a whole "
+    "number.";
+inline const std::string kScratchNoImplicantLine =
+    "The minimization's scratch file has no line of prime implicants (line 2).";
 
 }  // namespace OwnTexts
 
