@@ -7,6 +7,9 @@
 #include "coding/master_delete_window.h"
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
+#include "minimization/conversion_window.h"
+#include "minimization/minimization_window.h"
+#include "minimization/table_editor_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_window.h"
 
@@ -41,6 +44,18 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_table") {
         return std::make_unique<Tf_table>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_impldw") {
+        return std::make_unique<Tf_impldw>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_impltr") {
+        return std::make_unique<Tf_impltr>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_implgo") {
+        return std::make_unique<Tf_implgo>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_implgn") {
+        return std::make_unique<Tf_implgn>(s.run, s.dialogs, s.files, s.starter);
     }
     return nullptr;
 }

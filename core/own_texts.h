@@ -142,6 +142,53 @@ inline const std::string kScratchNoCriterion =
 inline const std::string kScratchNoImplicantLine =
     "The minimization's scratch file has no line of prime implicants (line 2).";
 
+// The table editor's check of a cell: the case number, the condition letter and the cell
+// are joined in between.
+inline const std::string kTableCell1 = "Case ";
+inline const std::string kTableCell2 = ", condition ";
+inline const std::string kTableCellEmpty = " is empty.";
+inline const std::string kTableCellQuote = ": \"";
+inline const std::string kTableCellNoNumber = "\" is no whole number.";
+inline const std::string kTableCellNoTruthValue = "\" is no truth value.";
+inline const std::string kDataCellRule =
+    "\rA cell of a data table holds a whole number, such as 12 or -3.";
+// The letters of the condition are joined in between.
+inline const std::string kTruthCellRule1 = "\rA cell of condition ";
+inline const std::string kTruthCellRule2 = " holds ";
+inline const std::string kTruthCellRule3 = " (true) or ";
+inline const std::string kTruthCellRule4 = " (false).";
+// The file name and the number of its conditions are joined in between.
+inline const std::string kEditorKeepsTwelve1 = "The table \"";
+inline const std::string kTableHas = "\" has ";
+inline const std::string kEditorKeepsTwelve3 =
+    " conditions; the editor shows and saves only the first 12 (A to L).\r"
+    "Save it under a new name to keep the file as it is.";
+
+// The conversion of a data table; file names, counts, letters and cells are joined in
+// between.
+inline const std::string kConversionTooManyConditions2 =
+    " conditions, but a truth table holds at most 12 (A to L).\r"
+    "Please choose a data table of at most 12 conditions.";
+inline const std::string kConversionNoCondition =
+    "\" names no condition: its first line needs one \";\" before each condition, as in "
+    ";A;B;C.";
+inline const std::string kConversionNoCase = "\" holds no case.";
+inline const std::string kDataTable1 = "The data table \"";
+inline const std::string kConversionNotANumber =
+    "\rThe conversion stopped at this condition: the conditions before it show their "
+    "letters, the others their numbers.";
+inline const std::string kCutoffNotOffered =
+    "The critical percentage must be one of 5, 10, 15, ..., 95.\r"
+    "Please enter one of these values.";
+inline const std::string kConversionIncomplete =
+    "The conversion stopped before the last condition, so the grid holds no complete truth "
+    "table to save.\rPlease correct the data table, then open the conversion again.";
+
+// Follows the E line's section of a minimization report when its choice leaves
+// configurations uncovered; they are joined after it.
+inline const std::string kUncoveredConfigurations =
+    "Configurations that these implicants leave uncovered: ";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -71,7 +71,10 @@ std::vector<std::string_view> caseLineCells(std::string_view line, int count) {
 }
 
 TableCells ReadTableFile(const FileSystem& files, const std::string& path) {
-    const std::vector<std::string> lines = files.readLines(path);
+    return parseTableLines(files.readLines(path));
+}
+
+TableCells parseTableLines(const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return TableCells(0, {});
     }

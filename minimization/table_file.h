@@ -36,6 +36,7 @@ std::string shownInMessage(std::string_view text);
 
 // The conditions are the ";" of line 1, every further line a case, an empty one too.
 TableCells ReadTableFile(const FileSystem& files, const std::string& path);
+TableCells parseTableLines(const std::vector<std::string>& lines);
 
 // The semicolon layout: the title and the condition labels, then each case label with its
 // cells. A text that holds ";" or a line break would move cells or split a line, so such a

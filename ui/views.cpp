@@ -4,6 +4,7 @@
 #include "ui/coding_view.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
+#include "ui/minimization_views.h"
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
@@ -24,6 +25,10 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
     host.registerView("Tf_table", buildTableView);
+    host.registerView("Tf_impldw", buildTableEditorView);
+    host.registerView("Tf_impltr", buildConversionView);
+    host.registerView("Tf_implgo", buildMinimizationView);
+    host.registerView("Tf_implgn", buildMinimizationView);
     host.registerView("ReportViewer", buildReportViewerView);
 }
 
