@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace tirvo {
 
@@ -44,6 +45,50 @@ void PointIndex::build() {
     }
     smallestMade_ = false;
     largestMade_ = false;
+    // Buckets about as many as the points: bucket b begins at the first point with
+    // x - xs_.front() >= b << shift_.
+    buckets_.clear();
+    if (points_.empty()) {
+        return;
+    }
+    const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(xs_.back()) -
+                                                  static_cast<std::int64_t>(xs_.front()));
+    shift_ = static_cast<int>(std::bit_width(range / points_.size()));
+    // Counted, then summed: no branch that depends on the points.
+    buckets_.assign(static_cast<size_t>(range >> shift_) + 2, 0);
+    const std::int64_t first = xs_.front();
+    for (const int x : xs_) {
+        ++buckets_[static_cast<size_t>(static_cast<std::uint64_t>(x - first) >> shift_) + 1];
+    }
+    for (size_t b = 1; b < buckets_.size(); ++b) {
+        buckets_[b] += buckets_[b - 1];
+    }
+}
+
+std::uint64_t PointIndex::offsetOf(int x) const {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(x) -
+                                      static_cast<std::int64_t>(xs_.front()));
+}
+
+int PointIndex::firstAtLeast(std::int64_t x) const {
+    if (xs_.empty() || x <= xs_.front()) {
+        return 0;
+    }
+    if (x > xs_.back()) {
+        return static_cast<int>(xs_.size());
+    }
+    const std::uint64_t bucket = offsetOf(static_cast<int>(x)) >> shift_;
+    auto from = static_cast<size_t>(buckets_[bucket]);
+    const auto to = static_cast<size_t>(buckets_[bucket + 1]);
+    // A bucket holds a point or two, unless many share an x: then a search.
+    for (int step = 0; step < 4 && from < to; ++step, ++from) {
+        if (xs_[from] >= x) {
+            return static_cast<int>(from);
+        }
+    }
+    return static_cast<int>(std::lower_bound(xs_.begin() + static_cast<std::ptrdiff_t>(from),
+                                             xs_.begin() + static_cast<std::ptrdiff_t>(to), x) -
+                            xs_.begin());
 }
 
 const std::vector<PointIndex::Extreme>& PointIndex::table(Bound kind) const {
@@ -85,10 +130,8 @@ long long PointIndex::find(int xFrom, int xTo, int bound, Bound kind, std::vecto
     if (xFrom > xTo || points_.empty()) {
         return 0;
     }
-    const int from =
-        static_cast<int>(std::lower_bound(xs_.begin(), xs_.end(), xFrom) - xs_.begin());
-    const int to =
-        static_cast<int>(std::upper_bound(xs_.begin(), xs_.end(), xTo) - xs_.begin()) - 1;
+    const int from = firstAtLeast(xFrom);
+    const int to = firstAtLeast(std::int64_t{xTo} + 1) - 1;
     if (from > to) {
         return 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace tirvo {
@@ -47,9 +48,14 @@ private:
     // The positions, in x order, of the points found; returns how many.
     long long find(int xFrom, int xTo, int bound, Bound kind, std::vector<int>* ids) const;
     const std::vector<Extreme>& table(Bound kind) const;
+    // The position of the first point with an x of at least x, in a step or two.
+    int firstAtLeast(std::int64_t x) const;
+    std::uint64_t offsetOf(int x) const;
 
     std::vector<Point> points_;  // ordered by x, then id
     std::vector<int> xs_;
+    std::vector<int> buckets_;
+    int shift_ = 0;
     // Ids grow with x too, so that points found in x order are in id order.
     bool idsInXOrder_ = true;
     // Level k at k * n: at i, the smallest (largest) y among positions i to i + 2^k - 1.
