@@ -185,9 +185,10 @@ void ParsedCodeFile::parseLine(size_t begin, size_t end) {
     const std::string_view codeText =
         text.size() > 2 * kWidth ? text.substr(2 * kWidth) : std::string_view();
     const std::string_view code = trimmedView(codeText);
-    parsed_.push_back({text, text.substr(0, kWidth),
-                       text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
-                       codeText, code, 0, 0, 0, 0, intern(code)});
+    const int codeId = intern(code);
+    parsed_.emplace_back(text, text.substr(0, kWidth),
+                         text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
+                         codeText, code, 0, 0, 0, 0, codeId);
 }
 
 void ParsedCodeFile::readPositions() {
@@ -285,7 +286,8 @@ int ParsedCodeFile::add(const CodeKey& key, std::string_view code) {
     codes_.push_back(code);
     codeKeys_.push_back(key);
     slots_[slot] = id + 1;
-    if (codes_.size() * 2 > slots_.size()) {
+    // A quarter full at most, so that most codes are met at their first slot.
+    if (codes_.size() * 4 > slots_.size()) {
         slots_.assign(slots_.size() * 2, 0);
         for (size_t c = 0; c < codes_.size(); ++c) {
             size_t free = 0;

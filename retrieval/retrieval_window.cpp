@@ -252,9 +252,9 @@ void Tf_retc::b_okClick() {
             showCloseOnly();
             return;
         }
-        file.parse(text, usesPositions(options));
         ListBox2.add(name);
         Repaint();
+        file.parse(text, usesPositions(options));
         VirtFiles(file);
         if (mode == RetrievalMode::kFrequency && options.speakers && !speakerCodesTold) {
             speakerCodesTold = true;
