@@ -30,6 +30,9 @@ Tf_Hilfe::Tf_Hilfe(RunState& run, Dialogs& dialogs, const FileSystem& files)
     lb2.OnClick = [this] { lb2Click(); };
     // The caption stored with the window, shown when there is no help file.
     setCaption("Help for TIRVO Seven");
+    // The entry a search selected is opened by a click on it.
+    lb1.setClicksWhenReselected(true);
+    lb2.setClicksWhenReselected(true);
     lb3.setVisible(false);
     for (Image* picture : {&I_tab, &I_metac, &I_imtrus}) {
         picture->setVisible(false);
