@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "core/encoding.h"
 #include "core/errors.h"
 #include "core/file_batch.h"
 #include "core/own_texts.h"
@@ -157,7 +158,9 @@ void Tf_convert::OKBtnClick() {
                 converted.back().encoding = TextEncoding::Utf8;
             }
             shown.push_back(name);
-            shown.insert(shown.end(), old.lines.begin(), old.lines.end());
+            for (const auto& line : old.lines) {
+                shown.push_back(ToUtf8(line));
+            }
             if (converted.size() == before) {
                 shown.push_back(OwnTexts::kLeftUnchangedMark);
             }

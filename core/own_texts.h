@@ -103,8 +103,9 @@ inline const std::string kUnusableProjectFile =
 
 // The conversion of version-7 files.
 inline const std::string kLeftUnchanged =
-    "These files were left unchanged: they hold nothing in the layout of version 7,\r"
-    "so they may have been converted already.\r";
+    "These files were left unchanged:\r"
+    "they hold nothing in the layout of version 7\r"
+    "and may have been converted already.\r";
 inline const std::string kLeftUnchangedMark = "   (not in the layout of version 7: left unchanged)";
 // The file name and the line number are joined in between.
 inline const std::string kCannotConvert1 = "The file\r";

@@ -97,6 +97,8 @@ TEST_F(ConvertTest, ConvertsAVersion7ProjectIntoTheCurrentLayouts) {
     EXPECT_TRUE(window->ContBtn.visible());
     EXPECT_EQ(window->ContBtn.Caption(), CaptionTexts[136]);
     EXPECT_EQ(window->Ocode.item(0), "interview 1.tco");
+    // The old lines as read, shown in UTF-8.
+    EXPECT_EQ(window->Ocode.item(4), "       100       250\xC3\x84rger");
     EXPECT_EQ(window->Ncode.Count(), 0);
     window->ContBtn.click();
     EXPECT_FALSE(window->ContBtn.visible());
