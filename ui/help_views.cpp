@@ -22,9 +22,7 @@ std::unique_ptr<ModelDialog> buildHelpView(Window& model) {
     grid->addWidget(named<QListWidget>(dialog.get(), "lb1"), 3, 0);
     // The topic, with the picture it names below it.
     auto* topic = new QVBoxLayout;
-    auto* text = named<QListWidget>(dialog.get(), "lb2");
-    text->setWordWrap(true);
-    topic->addWidget(text, 1);
+    topic->addWidget(named<QListWidget>(dialog.get(), "lb2"), 1);
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
     for (const char* name : {"I_tab", "I_metac", "I_imtrus"}) {
