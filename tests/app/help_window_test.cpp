@@ -152,10 +152,13 @@ TEST_F(HelpWindowTest, TheTextTakenFromAReferenceLine) {
         bool reference;
         const char* text;
     } cases[] = {
-        {"See -> Memos", true, " Memos"}, {"->Memos", true, "Mem"},  // at the very start: the last
-                                                                     // two characters lost
-        {"x->Memos", true, "Memo"},  // at the second character: the last one lost
-        {"ab->Memos", true, "Memos"},     {"->", true, ""},         {"no reference", false, ""},
+        {"See -> Memos", true, " Memos"},
+        // At the very start the last two characters are lost, at the second one the last.
+        {"->Memos", true, "Mem"},
+        {"x->Memos", true, "Memo"},
+        {"ab->Memos", true, "Memos"},
+        {"->", true, ""},
+        {"no reference", false, ""},
     };
     for (const auto& c : cases) {
         std::string text;
