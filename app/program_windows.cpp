@@ -1,5 +1,8 @@
 #include "app/program_windows.h"
 
+#include "app/about_window.h"
+#include "app/convert_window.h"
+#include "app/help_window.h"
 #include "app/new_project_window.h"
 #include "app/open_project_window.h"
 #include "coding/catalog_window.h"
@@ -8,6 +11,7 @@
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
 #include "retrieval/retrieval_window.h"
+#include "tables/table_window.h"
 
 namespace tirvo {
 
@@ -37,6 +41,18 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_retc") {
         return std::make_unique<Tf_retc>(s.run, s.dialogs, s.host, s.files, s.starter);
+    }
+    if (className == "Tf_table") {
+        return std::make_unique<Tf_table>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_convert") {
+        return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_Hilfe") {
+        return std::make_unique<Tf_Hilfe>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_About") {
+        return std::make_unique<Tf_About>(s.run, s.dialogs, s.files);
     }
     return nullptr;
 }

@@ -37,6 +37,12 @@ void Edit::userEdit(const std::string& text) {
     setText(maxLength_ > 0 ? firstCharacters(text, maxLength_) : text);
 }
 
+void Edit::keyDown() {
+    if (enabled()) {
+        fire(OnKeyDown);
+    }
+}
+
 void Edit::mouseDown(MouseButton button) {
     if (OnMouseDown) {
         OnMouseDown(button);

@@ -14,6 +14,8 @@ public:
     Handler OnClick;
     Handler OnDblClick;
     std::function<void(MouseButton)> OnMouseDown;
+    // A key pressed in the field, before the key changes the text.
+    Handler OnKeyDown;
 
     const std::string& Text() const { return text_; }
     void setText(const std::string& text);
@@ -30,6 +32,7 @@ public:
     void click() { fire(OnClick); }
     void doubleClick() { fire(OnDblClick); }
     void mouseDown(MouseButton button);
+    void keyDown();
 
 private:
     std::string text_;

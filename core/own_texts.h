@@ -93,6 +93,80 @@ inline const std::string kCreatedWithoutR =
 inline const std::string kChosenTwice =
     "\ris chosen twice. Please choose each data file once and create the project again.";
 
+// Level 3 of a table definition has no message in the text table.
+inline const std::string kTableLevel3Full = "Maximum of columns reached on level 3!";
+
+// A table definition that cannot be loaded: the file name and one of the reasons are joined
+// in between.
+inline const std::string kBadTableDefinition1 = "The table definition \"";
+inline const std::string kBadTableDefinition2 = "\" cannot be loaded:\r";
+inline const std::string kBadTableDefinition3 =
+    "\rThe file is left as it is, and the table shown has not changed.";
+inline const std::string kTableCountsNoNumbers =
+    "its first four lines must hold the numbers of its columns on levels 1, 2 and 3 and of "
+    "its rows, each a whole number of 0 or more.";
+inline const std::string kTableTooManyColumns =
+    "it announces more columns than a table can hold: at most 16 on level 1, 6 on level 2 "
+    "and 6 on level 3.";
+// The number of codes the counts announce and the number of code lines the file holds are
+// joined in between.
+inline const std::string kTableLinesMismatch1 = "its counts announce ";
+inline const std::string kTableLinesMismatch2 = " codes, but it holds ";
+inline const std::string kTableLinesMismatch3 = ".";
+// Refusals of the table files; line numbers, names and cells are joined in between.
+inline const std::string kTableLine = "Line ";
+inline const std::string kTableTextBreaksLine1 = " of the table would hold \"";
+inline const std::string kTableTextBreaksLine2 =
+    "\", whose \";\" or line break would move the cells of that line.\rNothing was written.";
+inline const std::string kTruthTableEmpty = "The truth table is empty: it has no line at all.";
+inline const std::string kTruthTableNoCondition =
+    "Line 1 of the truth table names no condition: it needs one \";\" before each "
+    "condition, as in ;A;B;C.";
+inline const std::string kTruthTableTooManyConditions1 = "Line 1 of the truth table names ";
+inline const std::string kTruthTableTooManyConditions2 =
+    " conditions; the minimization works with at most 12 (A to L).";
+inline const std::string kTruthTableNoCaseCount =
+    " of the truth table, its last line, must begin with the number of cases, as the "
+    "table editor and the conversion write it.";
+inline const std::string kTruthTableTooFewCases1 = ", the last line of the truth table, names ";
+inline const std::string kTruthTableTooFewCases2 = " cases, but the table has only ";
+inline const std::string kTruthTableTooFewCases3 = " lines of cases.";
+inline const std::string kTruthTableBadCell1 = " of the truth table, condition ";
+inline const std::string kTruthTableBadCell2 = ": \"";
+inline const std::string kTruthTableBadCell3 =
+    "\" is no truth value. A cell holds only the letter of its condition, the capital for "
+    "true and the small letter for false: ";
+inline const std::string kScratchNoCriterion =
+    "Line 1 of the minimization's scratch file must hold the criterion column as a whole "
+    "number.";
+inline const std::string kScratchNoImplicantLine =
+    "The minimization's scratch file has no line of prime implicants (line 2).";
+
+inline const std::string kShortProjectFile =
+    "This project file has fewer than nine lines, so it names no file catalog.\r"
+    "Please choose the project file of the project (its name with \".prj\").";
+inline const std::string kUnusableProjectFile =
+    "This project file names its project (line 3) or its file catalog (line 9) with a path "
+    "or a character that no file name in the code folder can hold.\r"
+    "Please correct these lines of the project file first.";
+
+// The conversion of version-7 files.
+inline const std::string kLeftUnchanged =
+    "These files were left unchanged:\r"
+    "they hold nothing in the layout of version 7\r"
+    "and may have been converted already.\r";
+inline const std::string kLeftUnchangedMark = "   (not in the layout of version 7: left unchanged)";
+// The file name and the line number are joined in between.
+inline const std::string kCannotConvert1 = "The file\r";
+inline const std::string kCannotConvert2 = "\rcannot be converted: its line ";
+inline const std::string kCannotConvert3 =
+    " holds a position above 99999 (2 h 46 min 39.9 s), which version 8 cannot store.\r"
+    "Nothing was converted.";
+// Follows the reason, which names the file.
+inline const std::string kConversionStopped =
+    "The conversion stopped before anything was written:\r";
+inline const std::string kNothingConverted = "\rNothing was converted.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -114,16 +114,16 @@ void PosixProcessStarter::readExecPipe(Child& child) {
     if (child.execPipe < 0) {
         return;
     }
-    int error = 0;
+    // Read into the child itself: GCC 12 at -O3 takes a local here for a dangling pointer.
     ssize_t got = 0;
     do {
-        got = ::read(child.execPipe, &error, sizeof error);
+        got = ::read(child.execPipe, &child.execErrno, sizeof child.execErrno);
     } while (got < 0 && errno == EINTR);
     if (got < 0 && errno == EAGAIN) {
         return;  // not yet at its exec
     }
-    if (got == static_cast<ssize_t>(sizeof error)) {
-        child.execErrno = error;
+    if (got != static_cast<ssize_t>(sizeof child.execErrno)) {
+        child.execErrno = 0;  // closed unwritten: the exec went through
     }
     ::close(child.execPipe);
     child.execPipe = -1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every package the program needs to build, run and test (Debian).
 # Safe to run again: apt-get skips what is already installed.
+#   scripts/install-deps.sh [package...]   installs the named packages too (e.g. clang)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xdg-utils
   xvfb xauth xdotool imagemagick espeak-ng
   clang-format
+  "$@"
 )
 
 if [ "$(id -u)" -ne 0 ]; then

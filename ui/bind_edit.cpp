@@ -1,8 +1,33 @@
+#include <QEvent>
+
 #include "ui/control_binders.h"
 #include "ui/edit_binding.h"
 #include "ui/qt_text.h"
 
 namespace tirvo::ui {
+
+namespace {
+
+// Tells the model of a key before the field handles it, as the program's key-down event.
+class KeyDownFilter : public QObject {
+public:
+    KeyDownFilter(QObject* parent, Edit& model, Binding& binding)
+        : QObject(parent), model_(model), binding_(binding) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            binding_.invoke([this] { model_.keyDown(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Edit& model_;
+    Binding& binding_;
+};
+
+}  // namespace
 
 void bindEditWidget(Edit& edit, QLineEdit& lineEdit, Binding& binding) {
     Edit* model = &edit;
@@ -28,6 +53,7 @@ void bindEditWidget(Edit& edit, QLineEdit& lineEdit, Binding& binding) {
                      [model, &binding](const QString& text) {
                          binding.invoke([&] { model->userEdit(fromQt(text)); });
                      });
+    widget->installEventFilter(new KeyDownFilter(binding.context(), *model, binding));
     watchMouse(*widget, binding,
                {.down = [model](MouseButton button, QPoint) { model->mouseDown(button); },
                 .up =

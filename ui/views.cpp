@@ -2,11 +2,14 @@
 
 #include "ui/catalog_view.h"
 #include "ui/coding_view.h"
+#include "ui/convert_view.h"
+#include "ui/help_views.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
+#include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
 namespace tirvo::ui {
@@ -22,7 +25,11 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
+    host.registerView("Tf_table", buildTableView);
     host.registerView("ReportViewer", buildReportViewerView);
+    host.registerView("Tf_convert", buildConvertView);
+    host.registerView("Tf_Hilfe", buildHelpView);
+    host.registerView("Tf_About", buildAboutView);
 }
 
 }  // namespace tirvo::ui

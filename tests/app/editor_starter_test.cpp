@@ -46,7 +46,7 @@ protected:
     std::string reportPath() const { return dir.at("study/res/work.}}}"); }
 
     TempDir dir;
-    const FileSystem files;
+    const FileSystem files{};
     RunState run;
     RecordingProcessStarter processes;
     ScriptedWindowHost host;

@@ -29,7 +29,7 @@ protected:
         dir.write("s/cod/p.nam", "a.mp3\r\nb.mp3\r\ntalk.flac\r\n");
         run.PrgDir = dir.at("s/prg");
         run.CodDir = dir.at("s/cod");
-        run.ProjectName = "p";
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
         auto scripted = std::make_unique<ScriptedPlayer>();
         player = scripted.get();
         window =

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "core/button.h"
 #include "core/edit.h"
@@ -49,6 +51,21 @@ TEST(EditBinder, ShowsModelChangesAndReportsTyping) {
     QTest::mouseDClick(widget, Qt::LeftButton);
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(changes, 0);
+}
+
+TEST(EditBinder, ReportsEveryKeyBeforeTheTextChanges) {
+    Edit edit;
+    BinderFixture f;
+    std::vector<std::string> textsAtKeys;
+    edit.OnKeyDown = [&] { textsAtKeys.push_back(edit.Text()); };
+    f.model.addControl("Edit1", edit);
+    auto* widget = f.widget<QLineEdit>("Edit1");
+    f.bind();
+    edit.setText("x");
+    EXPECT_TRUE(textsAtKeys.empty());
+    QTest::keyClicks(widget, "ab");
+    QTest::keyClick(widget, Qt::Key_Left);
+    EXPECT_EQ(textsAtKeys, (std::vector<std::string>{"x", "xa", "xab"}));
 }
 
 TEST(ButtonBinder, ShowsTheCaptionAndClicksOnce) {

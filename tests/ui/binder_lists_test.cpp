@@ -117,6 +117,25 @@ TEST(ListBoxBinder, AClickSelectsTheItemThenClicksOnce) {
     EXPECT_EQ(list.selectedItems(), std::vector<std::string>{"a"});
 }
 
+TEST(ListBoxBinder, AListThatClicksWhenReselectedCountsAClickOnItsSelectedItem) {
+    ListBox list;
+    BinderFixture f;
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    list.setClicksWhenReselected(true);
+    list.setItems({"a", "b"});
+    list.setItemIndex(1);
+    f.model.addControl("ListBox1", list);
+    auto* widget = f.widget<QListWidget>("ListBox1");
+    f.bind();
+
+    clickItem(*widget, 1);
+    EXPECT_EQ(clicks, 1);
+    clickItem(*widget, 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.ItemIndex(), 0);
+}
+
 TEST(ListBoxBinder, ARightPressReportsTheButtonAndSelectsNothing) {
     ListBox list;
     BinderFixture f;
@@ -232,7 +251,8 @@ TEST(ListBoxBinder, ManyItemsInAnUpdateAreShownAtOnce) {
     ASSERT_EQ(widget->count(), 5000);
     EXPECT_EQ(widget->item(0)->text(), "1");
     for (int i = 0; i < 2000; ++i) {
-        list.add("x" + std::to_string(i));
+        // Not "x" + ...: GCC 12 at -O3 warns falsely on a literal put before a string.
+        list.add(std::string("x").append(std::to_string(i)));
     }
     EXPECT_EQ(widget->count(), 7000);
     EXPECT_EQ(texts(*widget).last(), "x999");

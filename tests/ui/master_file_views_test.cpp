@@ -26,7 +26,7 @@ protected:
         dir.write("s/cod/a.tco", "    1    2Joy\r\n");
         run.PrgDir = dir.at("s/prg");
         run.CodDir = dir.at("s/cod");
-        run.ProjectName = "p";
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
         run.FileCatalogName = "p.nam";
     }
 
