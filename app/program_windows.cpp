@@ -1,5 +1,8 @@
 #include "app/program_windows.h"
 
+#include "app/about_window.h"
+#include "app/convert_window.h"
+#include "app/help_window.h"
 #include "app/new_project_window.h"
 #include "app/open_project_window.h"
 #include "coding/catalog_window.h"
@@ -56,6 +59,15 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_implgn") {
         return std::make_unique<Tf_implgn>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_convert") {
+        return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_Hilfe") {
+        return std::make_unique<Tf_Hilfe>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_About") {
+        return std::make_unique<Tf_About>(s.run, s.dialogs, s.files);
     }
     return nullptr;
 }

@@ -1,52 +1,66 @@
-// The rebuild of the master code file after a save, on a large project: 500 code files of
-// 2,000 lines each (1,000,000 code lines, 2,000 distinct codes).
+// The rebuild of the master code file after a save, on large projects: 500 code files of
+// 2,000 lines each (1,000,000 code lines, 2,000 distinct codes), then 4 and 16 times the
+// lines per file, then 4 and 16 times the files, each set against `cat` of the same files.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "bench/generated_project.h"
+#include <chrono>
+
+#include "bench/scaled_project.h"
 #include "coding/coding_window.h"
 #include "player/scripted_player.h"
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace tirvo;
 
-constexpr int kFiles = 500;
-constexpr int kLinesPerFile = 2000;
-constexpr int kCodes = 2000;
-
-const testing::TempDir& project() {
-    static const testing::TempDir made;
-    static const bool filled = [] {
-        const auto catalog = bench::writeGeneratedCodeFiles(made, kFiles, kLinesPerFile, kCodes);
-        FileSystem().writeLines(made.at("cod/big.nam"), catalog);
-        return true;
-    }();
-    (void)filled;
-    return made;
-}
-
 void BM_RebuildMasterCodeFile(benchmark::State& state) {
+    const int codeFiles = static_cast<int>(state.range(0));
+    const int linesPerFile = static_cast<int>(state.range(1));
+    const bench::ScaledProject& project = bench::scaledProject(codeFiles, linesPerFile);
     RunState run;
-    run.CodDir = project().at("cod");
+    run.CodDir = project.dir.at("cod");
     run.ProjectName = "big";
     testing::ScriptedDialogs dialogs;
     const FileSystem files;
     testing::ScriptedWindowHost host;
     testing::RecordingProcessStarter starter;
     Tfaudioan window(run, dialogs, host, files, starter, std::make_unique<ScriptedPlayer>());
+    const double cat = bench::catSeconds(project.codeFiles);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         window.aktual_MC();
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    const double lines = static_cast<double>(codeFiles) * linesPerFile;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    state.counters["cat_s"] = cat;
+    state.counters["ratio_to_cat"] = seconds / cat;
+    state.counters["exponent"] = bench::scalingExponent("aktual_MC", lines, seconds);
+    state.counters["ns_per_line"] = seconds * 1e9 / lines;
+    // Pages the run had to be given afresh: memory handed back and asked for again.
+    state.counters["page_faults_per_file"] =
+        static_cast<double>(usage.ru_minflt - before.ru_minflt) /
+        static_cast<double>(state.iterations()) / codeFiles;
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["master_lines"] = static_cast<double>(window.MasterLines.size());
-    state.SetItemsProcessed(state.iterations() * kFiles * kLinesPerFile);
+    state.SetItemsProcessed(state.iterations() * codeFiles * linesPerFile);
 }
-BENCHMARK(BM_RebuildMasterCodeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildMasterCodeFile)
+    ->ArgNames({"files", "lines"})
+    ->Args({500, 2000})
+    ->Args({500, 8000})
+    ->Args({500, 32000})
+    ->Args({2000, 2000})
+    ->Args({8000, 2000})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,69 +1,67 @@
-// The rebuild of the master code file from chosen file lists, on a large project: up to 500
-// code files of 2,000 lines each (1,000,000 code lines, 2,000 distinct codes). Lists of 125,
-// 250 and 500 data files show how the time grows with the number of code lines.
+// The rebuild of the master code file from a chosen file list, on large projects: 500 code
+// files of 2,000 lines each (1,000,000 code lines, 2,000 distinct codes), then 4 and 16 times
+// the lines per file, then 4 and 16 times the files. Each size is set against `cat` of the
+// same code files in the same run, and against the first size for how its time grows.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "bench/generated_project.h"
+#include <chrono>
+
+#include "bench/scaled_project.h"
 #include "coding/master_rebuild_window.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace tirvo;
 
-constexpr int kFiles = 500;
-constexpr int kLinesPerFile = 2000;
-constexpr int kCodes = 2000;
-
-const testing::TempDir& project() {
-    static const testing::TempDir made;
-    static const bool filled = [] {
-        made.makeFolder("prg");
-        made.write("prg/tirvo8.ini", "1\r\ntext\r\nbig\r\n");
-        const FileSystem files;
-        bench::writeGeneratedCodeFiles(
-            made, kFiles, kLinesPerFile, kCodes, [&](const std::vector<std::string>& catalog) {
-                const auto written = static_cast<int>(catalog.size());
-                if (written == kFiles / 4 || written == kFiles / 2 || written == kFiles) {
-                    files.writeLines(made.at("cod/big" + std::to_string(written) + ".nam"),
-                                     catalog);
-                }
-            });
-        return true;
-    }();
-    (void)filled;
-    return made;
-}
-
-void BM_RebuildFromFileLists(benchmark::State& state) {
-    const int dataFiles = static_cast<int>(state.range(0));
+void BM_RebuildFromFileList(benchmark::State& state) {
+    const int codeFiles = static_cast<int>(state.range(0));
+    const int linesPerFile = static_cast<int>(state.range(1));
+    const bench::ScaledProject& project = bench::scaledProject(codeFiles, linesPerFile);
     RunState run;
-    run.PrgDir = project().at("prg");
-    run.CodDir = project().at("cod");
+    run.PrgDir = project.dir.at("prg");
+    run.CodDir = project.dir.at("cod");
     run.ProjectName = "big";
     run.FileCatalogName = "big.nam";
     testing::ScriptedDialogs dialogs;
     const FileSystem files;
     Tf_MCrek window(run, dialogs, files);
     window.shown();
-    window.flb.userClick(window.flb.indexOf("big" + std::to_string(dataFiles) + ".nam"));
+    window.flb.userClick(window.flb.indexOf("big.nam"));
+    const double cat = bench::catSeconds(project.codeFiles);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         window.bb_OKClick();
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    const double lines = static_cast<double>(codeFiles) * linesPerFile;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    state.counters["cat_s"] = cat;
+    state.counters["ratio_to_cat"] = seconds / cat;
+    state.counters["exponent"] = bench::scalingExponent("rebuild", lines, seconds);
+    state.counters["ns_per_line"] = seconds * 1e9 / lines;
+    // Pages the run had to be given afresh: memory handed back and asked for again.
+    state.counters["page_faults_per_file"] =
+        static_cast<double>(usage.ru_minflt - before.ru_minflt) /
+        static_cast<double>(state.iterations()) / codeFiles;
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["master_lines"] = static_cast<double>(window.MCBox.Count());
-    state.SetItemsProcessed(state.iterations() * dataFiles * kLinesPerFile);
-    state.SetComplexityN(static_cast<benchmark::IterationCount>(dataFiles) * kLinesPerFile);
+    state.SetItemsProcessed(state.iterations() * codeFiles * linesPerFile);
 }
-BENCHMARK(BM_RebuildFromFileLists)
-    ->Arg(kFiles / 4)
-    ->Arg(kFiles / 2)
-    ->Arg(kFiles)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RebuildFromFileList)
+    ->ArgNames({"files", "lines"})
+    ->Args({500, 2000})
+    ->Args({500, 8000})
+    ->Args({500, 32000})
+    ->Args({2000, 2000})
+    ->Args({8000, 2000})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

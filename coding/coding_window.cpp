@@ -6,6 +6,7 @@
 #include "coding/timeline_window.h"
 #include "core/collation.h"
 #include "core/encoding.h"
+#include "core/line_buffer.h"
 #include "core/names.h"
 #include "core/own_texts.h"
 #include "core/report.h"
@@ -575,13 +576,15 @@ void Tfaudioan::aktual_MC() {
     // Entries equal without regard to case name one code file: each is read once.
     std::unordered_set<std::string> seen;
     MasterCodeCounter counter;
+    LineBuffer codeLines;
     for (const auto& entry : FileCatalog::read(files_, catalog)) {
         if (!seen.insert(foldCase(entry)).second) {
             continue;
         }
         const std::string codeFile = codeFilePath(run_.CodDir, entry);
         if (files_.fileExists(codeFile)) {
-            counter.addCodeFile(files_.readLines(codeFile));
+            codeLines.read(files_, codeFile);
+            counter.addCodeLines(codeLines.lines());
         }
     }
     ScratchLines.clear();

@@ -1,13 +1,14 @@
 #include "coding/master_rebuild_window.h"
 
-#include <unordered_map>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "core/collation.h"
 #include "core/encoding.h"
+#include "core/line_buffer.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
+#include "core/text_index.h"
 #include "core/text_table.h"
 #include "projectfiles/catalog_copy_file.h"
 #include "projectfiles/code_file.h"
@@ -27,26 +28,25 @@ std::string settingsValue(const std::string& value) {
 // The entries in the order each code first occurs, each found by its code at once.
 class EntryCounts {
 public:
-    void count(std::string code) {
-        const auto [at, added] = index_.try_emplace(code, counts_.size());
-        if (added) {
-            counts_.emplace_back(std::move(code), 1);
-        } else {
-            ++counts_[at->second].second;
+    void count(std::string_view code) {
+        const size_t number = codes_.add(code);
+        if (number == counts_.size()) {
+            counts_.push_back(0);
         }
+        ++counts_[number];
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> lines;
         lines.reserve(counts_.size());
-        for (const auto& [code, count] : counts_) {
-            lines.push_back(masterCodeLine(code, count));
+        for (size_t number = 0; number < counts_.size(); ++number) {
+            lines.push_back(masterCodeLine(codes_.text(number), counts_[number]));
         }
         return lines;
     }
 
 private:
-    std::unordered_map<std::string, size_t> index_;
-    std::vector<std::pair<std::string, long long>> counts_;
+    TextIndex codes_;
+    std::vector<long long> counts_;
 };
 
 }  // namespace
@@ -156,6 +156,7 @@ void Tf_MCrek::countCodes() {
     EntryCounts counts;
     // Data files that share a code file (a.mp3, a.wav) would count it twice.
     std::unordered_set<std::string> counted;
+    LineBuffer codeLines;
     for (const auto& item : ListBox1.Items()) {
         progress.setText(item);
         progress.Repaint();
@@ -163,12 +164,13 @@ void Tf_MCrek::countCodes() {
         if (!counted.insert(codeFile).second || !files_.fileExists(codeFile)) {
             continue;
         }
-        for (const auto& line : files_.readLines(codeFile)) {
-            std::string code = trim(codeOf(line));
+        codeLines.read(files_, codeFile);
+        for (const std::string_view line : codeLines.lines()) {
+            const std::string_view code = trimmedView(codeViewOf(line));
             if (code.empty()) {
                 dialogs_.message(item);
             }
-            counts.count(std::move(code));
+            counts.count(code);
         }
     }
     std::vector<std::string> entries = counts.entries();

@@ -45,27 +45,28 @@ public:
         return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }
 
-    std::string sortKey(std::string_view line) const {
-        std::u16string text;
+    // Appends the sort key of line (without its closing 0) to keys; text is scratch.
+    void appendSortKey(std::string_view line, std::u16string& text, std::string& keys) const {
+        // UTF-16 needs no more units than UTF-8 has bytes, substitutes included.
+        text.resize(line.size());
         UErrorCode status = U_ZERO_ERROR;
         int32_t length = 0;
-        u_strFromUTF8WithSub(nullptr, 0, &length, line.data(), static_cast<int32_t>(line.size()),
-                             0xFFFD, nullptr, &status);
-        text.resize(static_cast<size_t>(length));
-        status = U_ZERO_ERROR;
-        u_strFromUTF8WithSub(text.data(), length, &length, line.data(),
+        u_strFromUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &length, line.data(),
                              static_cast<int32_t>(line.size()), 0xFFFD, nullptr, &status);
-        std::string key(64, '\0');
-        int32_t needed =
-            ucol_getSortKey(collator_, text.data(), length, reinterpret_cast<uint8_t*>(key.data()),
-                            static_cast<int32_t>(key.size()));
-        if (needed > static_cast<int32_t>(key.size())) {
-            key.resize(static_cast<size_t>(needed));
-            needed = ucol_getSortKey(collator_, text.data(), length,
-                                     reinterpret_cast<uint8_t*>(key.data()), needed);
+        if (U_FAILURE(status)) {
+            length = 0;
         }
-        key.resize(needed > 0 ? static_cast<size_t>(needed) - 1 : 0);  // drop the closing 0
-        return key;
+        const size_t from = keys.size();
+        keys.resize(from + 2 * line.size() + 32);
+        const auto room = static_cast<int32_t>(keys.size() - from);
+        int32_t needed = ucol_getSortKey(collator_, text.data(), length,
+                                         reinterpret_cast<uint8_t*>(keys.data() + from), room);
+        if (needed > room) {
+            keys.resize(from + static_cast<size_t>(needed));
+            needed = ucol_getSortKey(collator_, text.data(), length,
+                                     reinterpret_cast<uint8_t*>(keys.data() + from), needed);
+        }
+        keys.resize(from + (needed > 0 ? static_cast<size_t>(needed) - 1 : 0));
     }
 
 private:
@@ -84,16 +85,24 @@ int compareLines(std::string_view a, std::string_view b) {
 }
 
 void sortLines(std::vector<std::string>& lines) {
-    // One sort key per line instead of a collation per comparison.
-    std::vector<std::string> keys;
-    keys.reserve(lines.size());
+    // One sort key per line instead of a collation per comparison, the keys side by side in
+    // one buffer rather than a string each.
+    std::string keys;
+    std::vector<size_t> ends;
+    ends.reserve(lines.size());
+    std::u16string text;
     for (const auto& line : lines) {
-        keys.push_back(collator().sortKey(line));
+        collator().appendSortKey(line, text, keys);
+        ends.push_back(keys.size());
     }
+    const auto key = [&](size_t at) {
+        const size_t begin = at == 0 ? 0 : ends[at - 1];
+        return std::string_view(keys).substr(begin, ends[at] - begin);
+    };
     std::vector<size_t> order(lines.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-        const int byKey = keys[x].compare(keys[y]);
+        const int byKey = key(x).compare(key(y));
         return byKey != 0 ? byKey < 0 : lines[x] < lines[y];
     });
     std::vector<std::string> sorted;

@@ -5,7 +5,12 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "core/ascii_words.h"
+#include "core/text_hash.h"
 
 namespace tirvo {
 
@@ -38,7 +43,7 @@ bool convert(const char* to, const char* from, std::string_view in, std::string&
 bool isWellFormedUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
-    int32_t at = 0;
+    int32_t at = static_cast<int32_t>(ascii::prefixLength(text));
     while (at < length) {
         UChar32 c = 0;
         U8_NEXT(bytes, at, length, c);
@@ -73,6 +78,11 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+bool keepsUtf8(std::string_view text) {
+    return !text.starts_with("\xEF\xBB\xBF") && !text.starts_with("\xFF\xFE") &&
+           !text.starts_with("\xFE\xFF") && isWellFormedUtf8(text);
+}
+
 std::string ToUtf8(std::string_view text) {
     if (text.empty()) {
         return {};
@@ -95,9 +105,28 @@ std::string ToUtf8(std::string_view text) {
 std::string foldCase(std::string_view text) {
     std::string result;
     result.reserve(text.size());
+    appendFoldedCase(text, result);
+    return result;
+}
+
+void appendFoldedCase(std::string_view text, std::string& result) {
+    // The ASCII start keeps its length when folded: written in place, eight bytes at a time.
+    const size_t asciiLength = ascii::prefixLength(text);
+    const size_t from = result.size();
+    result.resize(from + asciiLength);
+    char* out = result.data() + from;
+    size_t done = 0;
+    for (; done + 8 <= asciiLength; done += 8) {
+        const uint64_t word = ascii::upperAscii8(ascii::load8(text.data() + done));
+        std::memcpy(out + done, &word, sizeof word);
+    }
+    for (; done < asciiLength; ++done) {
+        const char c = text[done];
+        out[done] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
-    int32_t at = 0;
+    auto at = static_cast<int32_t>(asciiLength);
     while (at < length) {
         const uint8_t byte = bytes[at];
         if (byte < 0x80) {
@@ -120,11 +149,37 @@ std::string foldCase(std::string_view text) {
         U8_APPEND_UNSAFE(encoded, size, u_toupper(c));
         result.append(encoded, static_cast<size_t>(size));
     }
-    return result;
+}
+
+uint64_t foldedCaseHash(std::string_view text, std::string& scratch) {
+    if (const std::optional<uint64_t> hash = hashUpperAscii(text)) {
+        return *hash;
+    }
+    scratch.clear();
+    appendFoldedCase(text, scratch);
+    return hashText(scratch);
 }
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return a == b || foldCase(a) == foldCase(b);
+    if (a == b) {
+        return true;
+    }
+    if (ascii::prefixLength(a) == a.size() && ascii::prefixLength(b) == b.size()) {
+        // ASCII folds letter for letter, keeping the length.
+        if (a.size() != b.size()) {
+            return false;
+        }
+        const auto upper = [](char c) {
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        };
+        for (size_t at = 0; at < a.size(); ++at) {
+            if (upper(a[at]) != upper(b[at])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return foldCase(a) == foldCase(b);
 }
 
 }  // namespace tirvo

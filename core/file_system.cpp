@@ -183,10 +183,24 @@ std::string FileSystem::readBytes(const std::string& path) const {
     if (fd < 0) {
         throw FileError(source, systemError("Cannot open file"));
     }
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    readOpened(fd, source, sized ? static_cast<long long>(info.st_size) : -1, bytes);
+    return bytes;
+}
+
+void FileSystem::readOpened(int fd, const std::string& path, long long size,
+                            std::string& bytes) const {
+    // Straight into the buffer, which keeps what it held beyond the file's size unfilled
+    // until it is read over.
+    bytes.resize(size >= 0 ? static_cast<size_t>(size) : 65536);
+    size_t filled = 0;
+    while (size < 0 || filled < static_cast<size_t>(size)) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2 + 65536);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -194,15 +208,15 @@ std::string FileSystem::readBytes(const std::string& path) const {
             const int error = errno;
             ::close(fd);
             errno = error;
-            throw FileError(source, systemError("Cannot read file"));
+            throw FileError(path, systemError("Cannot read file"));
         }
         if (got == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<size_t>(got));
+        filled += static_cast<size_t>(got);
     }
     ::close(fd);
-    return bytes;
+    bytes.resize(filled);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -224,27 +238,68 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-TextFile FileSystem::readText(const std::string& path) const {
-    const std::string bytes = readBytes(path);
-    TextFile file;
-    std::string_view view(bytes);
-    if (view.substr(0, 3) == "\xEF\xBB\xBF") {
-        file.encoding = TextEncoding::Utf8Bom;
-        file.lines = splitLines(view.substr(3));
-    } else if (view.substr(0, 2) == "\xFF\xFE") {
-        file.encoding = TextEncoding::Utf16LE;
-        file.lines = splitLines(utf16ToUtf8(view.substr(2), true));
-    } else if (view.substr(0, 2) == "\xFE\xFF") {
-        file.encoding = TextEncoding::Utf16BE;
-        file.lines = splitLines(utf16ToUtf8(view.substr(2), false));
-    } else {
-        file.lines = splitLines(view);
+namespace {
+
+// Takes a byte-order mark off and decodes UTF-16; encoding tells which was found.
+std::string decoded(std::string bytes, TextEncoding& encoding) {
+    const std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) {
+        encoding = TextEncoding::Utf8Bom;
+        bytes.erase(0, 3);
+        return bytes;
     }
+    if (view.starts_with("\xFF\xFE")) {
+        encoding = TextEncoding::Utf16LE;
+        return utf16ToUtf8(view.substr(2), true);
+    }
+    if (view.starts_with("\xFE\xFF")) {
+        encoding = TextEncoding::Utf16BE;
+        return utf16ToUtf8(view.substr(2), false);
+    }
+    encoding = TextEncoding::Utf8;
+    return bytes;
+}
+
+}  // namespace
+
+TextFile FileSystem::readText(const std::string& path) const {
+    TextFile file;
+    file.lines = splitLines(decoded(readBytes(path), file.encoding));
     return file;
 }
 
 std::vector<std::string> FileSystem::readLines(const std::string& path) const {
     return readText(path).lines;
+}
+
+std::string FileSystem::readWholeText(const std::string& path) const {
+    TextEncoding encoding = TextEncoding::Utf8;
+    return decoded(readBytes(path), encoding);
+}
+
+bool FileSystem::readWholeTextIfFile(const std::string& path, std::string& text) const {
+    // Not blocking, so that a pipe of that name is looked at and left, not waited on.
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // Another letter case, or no file at all.
+        if (!fileExists(path)) {
+            return false;
+        }
+        text = readWholeText(path);
+        return true;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    readOpened(fd, path, static_cast<long long>(info.st_size), text);
+    if (text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") ||
+        text.starts_with("\xFE\xFF")) {
+        TextEncoding encoding = TextEncoding::Utf8;
+        text = decoded(std::move(text), encoding);
+    }
+    return true;
 }
 
 }  // namespace tirvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@ struct TextFile {
 // Every failure is a FileError that names the file.
 class FileSystem {
 public:
-    FileSystem() = default;
+    // Provided, not defaulted, so that every compiler takes a const FileSystem without an
+    // initializer.
+    FileSystem() {}
     virtual ~FileSystem() = default;
     // A copy would slice a test double back into the real disk.
     FileSystem(const FileSystem&) = delete;
@@ -51,6 +54,11 @@ public:
     // Lines split at CR LF, LF or CR; a final line break ends the last line.
     TextFile readText(const std::string& path) const;
     std::vector<std::string> readLines(const std::string& path) const;
+    // The text readText splits into lines, decoded but whole, in one buffer.
+    std::string readWholeText(const std::string& path) const;
+    // The same into text when path is a file as fileExists finds one, else false: one look
+    // at the disk instead of two. The room text has is used again.
+    bool readWholeTextIfFile(const std::string& path, std::string& text) const;
 
     // Every line followed by CR LF. The file is replaced atomically: the old one stays
     // whole until the new one is complete and on the disk. A symbolic link is written
@@ -65,6 +73,34 @@ public:
     // that fails is cut off again, so that the file never ends in half a line.
     void appendLines(const std::string& path, const std::vector<std::string>& lines) const;
 
+    // The same for lines already joined: text is whole lines, each followed by CR LF, so
+    // that a large text is written as it stands instead of line by line.
+    void writeLineText(const std::string& path, std::string_view text) const;
+    void appendLineText(const std::string& path, std::string_view text) const;
+
+    // A file kept open for appends of whole-line texts, one write each, for a file that
+    // grows by many appends. An append that fails is cut off again, as appendLines does.
+    class Appender {
+    public:
+        Appender(const FileSystem& files, const std::string& path);
+        ~Appender();
+        Appender(const Appender&) = delete;
+        Appender& operator=(const Appender&) = delete;
+        void append(std::string_view text);
+        // Closes the file; a failure to is a FileError.
+        void close();
+
+    private:
+        const FileSystem& files_;
+        std::string target_;
+        int fd_ = -1;
+        long long size_ = 0;
+    };
+
+    // Replaces target atomically with source's bytes, read and written a part at a time so
+    // that a file of any size is copied in little memory.
+    void copyFile(const std::string& source, const std::string& target) const;
+
     std::string readBytes(const std::string& path) const;
     void writeBytes(const std::string& path, std::string_view bytes) const;
 
@@ -74,6 +110,13 @@ protected:
     // path is the file (or folder) the step is for.
     virtual int putBytes(int fd, std::string_view bytes, const std::string& path) const;
     virtual int syncToDisk(int fd, const std::string& path) const;
+
+private:
+    // Reads an open file to its end, or to size when known (not -1), and closes it.
+    void readOpened(int fd, const std::string& path, long long size, std::string& bytes) const;
+    // The atomic replace of writeBytes, with the bytes put by fill (0 or an errno value).
+    void replaceFile(const std::string& path,
+                     const std::function<int(int fd, const std::string& target)>& fill) const;
 };
 
 bool matchesMask(std::string_view name, std::string_view mask);

@@ -130,8 +130,7 @@ bool beginsLikeAMark(std::string_view text) {
            text.starts_with("\xFE\xFF");
 }
 
-std::string encodeLines(const std::vector<std::string>& lines, TextEncoding encoding,
-                        bool atStart = true) {
+std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     size_t size = 0;
     for (const auto& line : lines) {
@@ -142,19 +141,36 @@ std::string encodeLines(const std::vector<std::string>& lines, TextEncoding enco
         text += line;
         text += "\r\n";
     }
+    return text;
+}
+
+// Text that begins like a byte-order mark would be read as one. Behind a UTF-8 mark the
+// reader takes off exactly that mark and gives the lines back as written.
+std::string_view markFor(std::string_view text, TextEncoding encoding, bool atStart) {
     switch (encoding) {
         case TextEncoding::Utf8:
-            // Text that begins like a byte-order mark would be read as one. Behind a UTF-8
-            // mark the reader takes off exactly that mark and gives the lines back as written.
-            return atStart && beginsLikeAMark(text) ? "\xEF\xBB\xBF" + text : text;
+            return atStart && beginsLikeAMark(text) ? "\xEF\xBB\xBF" : "";
         case TextEncoding::Utf8Bom:
-            return "\xEF\xBB\xBF" + text;
+            return "\xEF\xBB\xBF";
         case TextEncoding::Utf16LE:
-            return "\xFF\xFE" + utf8ToUtf16(text, true);
+            return "\xFF\xFE";
         case TextEncoding::Utf16BE:
-            return "\xFE\xFF" + utf8ToUtf16(text, false);
+            return "\xFE\xFF";
     }
-    return text;
+    return "";
+}
+
+std::string encodeText(std::string_view text, TextEncoding encoding) {
+    std::string bytes(markFor(text, encoding, true));
+    switch (encoding) {
+        case TextEncoding::Utf16LE:
+            return bytes + utf8ToUtf16(text, true);
+        case TextEncoding::Utf16BE:
+            return bytes + utf8ToUtf16(text, false);
+        default:
+            bytes += text;
+            return bytes;
+    }
 }
 
 // Closes and deletes a temporary file unless it was renamed into place.
@@ -218,6 +234,53 @@ int FileSystem::syncToDisk(int fd, const std::string& /*path*/) const {
 }
 
 void FileSystem::writeBytes(const std::string& path, std::string_view bytes) const {
+    replaceFile(path, [this, bytes](int fd, const std::string& target) {
+        return putBytes(fd, bytes, target);
+    });
+}
+
+void FileSystem::copyFile(const std::string& source, const std::string& target) const {
+    const std::string from = resolve(source);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        throw FileError(from, systemError("Cannot open file"));
+    }
+    int readError = 0;
+    try {
+        replaceFile(target, [&](int out, const std::string& to) {
+            std::string buffer(size_t{1} << 20, '\0');
+            for (;;) {
+                const ssize_t got = ::read(in, buffer.data(), buffer.size());
+                if (got < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (got < 0) {
+                    readError = errno;
+                    return readError;
+                }
+                if (got == 0) {
+                    return 0;
+                }
+                const std::string_view part(buffer.data(), static_cast<size_t>(got));
+                if (const int error = putBytes(out, part, to)) {
+                    return error;
+                }
+            }
+        });
+    } catch (const FileError&) {
+        ::close(in);
+        if (readError != 0) {
+            errno = readError;
+            throw FileError(from, systemError("Cannot read file"));
+        }
+        throw;
+    }
+    ::close(in);
+}
+
+void FileSystem::replaceFile(
+    const std::string& path,
+    const std::function<int(int fd, const std::string& target)>& fill) const {
     const std::string target = linkTarget(resolve(path));
     const std::string folder = splitPath(target).first;
     struct stat old {};
@@ -246,7 +309,7 @@ void FileSystem::writeBytes(const std::string& path, std::string_view bytes) con
         throwWriteError(target, errno, "Cannot write file");
     }
     TemporaryFile temporary(fd, pattern);
-    if (const int error = putBytes(temporary.fd(), bytes, target)) {
+    if (const int error = fill(temporary.fd(), target)) {
         throwWriteError(target, error, "Cannot write file");
     }
     // The owner first: a change of owner may clear mode bits.
@@ -284,14 +347,27 @@ void FileSystem::writeBytes(const std::string& path, std::string_view bytes) con
 
 void FileSystem::writeLines(const std::string& path, const std::vector<std::string>& lines,
                             TextEncoding encoding) const {
-    writeBytes(path, encodeLines(lines, encoding));
+    writeBytes(path, encodeText(joinLines(lines), encoding));
 }
 
 void FileSystem::writeText(const std::string& path, const TextFile& file) const {
     writeLines(path, file.lines, file.encoding);
 }
 
+void FileSystem::writeLineText(const std::string& path, std::string_view text) const {
+    const std::string_view mark = markFor(text, TextEncoding::Utf8, true);
+    if (mark.empty()) {
+        writeBytes(path, text);
+    } else {
+        writeBytes(path, std::string(mark) + std::string(text));
+    }
+}
+
 void FileSystem::appendLines(const std::string& path, const std::vector<std::string>& lines) const {
+    appendLineText(path, joinLines(lines));
+}
+
+void FileSystem::appendLineText(const std::string& path, std::string_view text) const {
     const std::string target = linkTarget(resolve(path));
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
@@ -307,8 +383,10 @@ void FileSystem::appendLines(const std::string& path, const std::vector<std::str
         ::close(fd);
         throwWriteError(target, error, "Cannot write file");
     }
-    const std::string bytes = encodeLines(lines, TextEncoding::Utf8, before.st_size == 0);
-    if (const int error = putBytes(fd, bytes, target)) {
+    const std::string_view mark = markFor(text, TextEncoding::Utf8, before.st_size == 0);
+    const int error = mark.empty() ? putBytes(fd, text, target)
+                                   : putBytes(fd, std::string(mark) + std::string(text), target);
+    if (error != 0) {
         // Cut off what part of it got written: the file ends after the last whole line.
         (void)!::ftruncate(fd, before.st_size);
         ::close(fd);
@@ -316,6 +394,62 @@ void FileSystem::appendLines(const std::string& path, const std::vector<std::str
     }
     if (::close(fd) != 0) {
         throwWriteError(target, errno, "Cannot write file");
+    }
+}
+
+FileSystem::Appender::Appender(const FileSystem& files, const std::string& path)
+    : files_(files), target_(linkTarget(files.resolve(path))) {
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0) {
+        refuseReadOnly(target_, old);
+    }
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, newFileMode());
+    if (fd_ < 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        throwWriteError(target_, error, "Cannot write file");
+    }
+    size_ = static_cast<long long>(opened.st_size);
+}
+
+FileSystem::Appender::~Appender() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void FileSystem::Appender::append(std::string_view text) {
+    if (fd_ < 0) {
+        throwWriteError(target_, EBADF, "Cannot write file");
+    }
+    if (text.empty()) {
+        return;
+    }
+    const std::string_view mark = markFor(text, TextEncoding::Utf8, size_ == 0);
+    const int error = mark.empty()
+                          ? files_.putBytes(fd_, text, target_)
+                          : files_.putBytes(fd_, std::string(mark) + std::string(text), target_);
+    if (error != 0) {
+        // Cut off what part of it got written: the file ends after the last whole line.
+        (void)!::ftruncate(fd_, static_cast<off_t>(size_));
+        throwWriteError(target_, error, "Cannot write file");
+    }
+    size_ += static_cast<long long>(mark.size() + text.size());
+}
+
+void FileSystem::Appender::close() {
+    if (fd_ < 0) {
+        return;
+    }
+    const int result = ::close(fd_);
+    fd_ = -1;
+    if (result != 0) {
+        throwWriteError(target_, errno, "Cannot write file");
     }
 }
 

@@ -57,6 +57,11 @@ public:
     std::vector<std::string> selectedItems() const;
     void clearSelection();
 
+    // A click on the item already selected changes no selection and so, as a rule, is no
+    // click; a list whose click shows what its item stands for counts it all the same.
+    bool clicksWhenReselected() const { return clicksWhenReselected_; }
+    void setClicksWhenReselected(bool clicks) { clicksWhenReselected_ = clicks; }
+
     // The user's entry points: the selection as the list shows it after a press (the
     // current item last), then the click that the toolkit reports.
     void userSelect(const std::vector<int>& indexes);
@@ -76,6 +81,7 @@ private:
     std::vector<bool> selected_;
     bool sorted_;
     bool multiSelect_;
+    bool clicksWhenReselected_ = false;
     int itemIndex_ = -1;
     int updating_ = 0;
     bool changedWhileUpdating_ = false;

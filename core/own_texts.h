@@ -189,6 +189,31 @@ inline const std::string kConversionIncomplete =
 inline const std::string kUncoveredConfigurations =
     "Configurations that these implicants leave uncovered: ";
 
+inline const std::string kShortProjectFile =
+    "This project file has fewer than nine lines, so it names no file catalog.\r"
+    "Please choose the project file of the project (its name with \".prj\").";
+inline const std::string kUnusableProjectFile =
+    "This project file names its project (line 3) or its file catalog (line 9) with a path "
+    "or a character that no file name in the code folder can hold.\r"
+    "Please correct these lines of the project file first.";
+
+// The conversion of version-7 files.
+inline const std::string kLeftUnchanged =
+    "These files were left unchanged:\r"
+    "they hold nothing in the layout of version 7\r"
+    "and may have been converted already.\r";
+inline const std::string kLeftUnchangedMark = "   (not in the layout of version 7: left unchanged)";
+// The file name and the line number are joined in between.
+inline const std::string kCannotConvert1 = "The file\r";
+inline const std::string kCannotConvert2 = "\rcannot be converted: its line ";
+inline const std::string kCannotConvert3 =
+    " holds a position above 99999 (2 h 46 min 39.9 s), which version 8 cannot store.\r"
+    "Nothing was converted.";
+// Follows the reason, which names the file.
+inline const std::string kConversionStopped =
+    "The conversion stopped before anything was written:\r";
+inline const std::string kNothingConverted = "\rNothing was converted.";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

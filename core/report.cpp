@@ -78,26 +78,62 @@ GrowingReport::~GrowingReport() {
 
 void GrowingReport::begin() {
     run_.ReportLines.clear();
-    savedLines_ = 0;
+    appender_.reset();
+    written_ = false;
     started_ = true;
 }
 
-void GrowingReport::save() {
+void GrowingReport::write(std::string_view text) {
     const std::string path = reportFilePath(run_);
-    const auto& lines = run_.ReportLines;
-    if (savedLines_ == 0 || savedLines_ > lines.size()) {
-        files_.writeLines(path, lines);
-    } else {
-        files_.appendLines(path,
-                           {lines.begin() + static_cast<std::ptrdiff_t>(savedLines_), lines.end()});
+    if (!written_) {
+        files_.writeLineText(path, text);
+        written_ = true;
+        return;
     }
-    savedLines_ = lines.size();
+    if (text.empty()) {
+        return;
+    }
+    if (!appender_) {
+        appender_ = std::make_unique<FileSystem::Appender>(files_, path);
+    }
+    appender_->append(text);
+}
+
+void GrowingReport::closeFile() {
+    if (appender_) {
+        const auto closing = std::move(appender_);
+        closing->close();
+    }
+}
+
+void GrowingReport::save() {
+    ClearOnExit clear(run_.ReportLines);
+    std::string text;
+    for (const auto& line : run_.ReportLines) {
+        text += line;
+        text += "\r\n";
+    }
+    write(text);
+}
+
+void GrowingReport::append(std::string_view text) {
+    if (!run_.ReportLines.empty()) {
+        save();
+    }
+    write(text);
+}
+
+void GrowingReport::copyTo(const std::string& path) {
+    save();
+    closeFile();
+    files_.copyFile(reportFilePath(run_), path);
 }
 
 void GrowingReport::finish() {
     {
         ClearOnExit clear(run_.ReportLines);
         save();
+        closeFile();
         started_ = false;
     }
     writer_.startEditor(reportFilePath(run_));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_system.h"
@@ -47,7 +49,8 @@ private:
 };
 
 // A report that is saved after every data file of a run, so that the file always holds the
-// report so far; only the lines added since the last save are written each time.
+// report so far. The file is the record: what is saved is let go, so that a run holds only
+// the part it is working on, however large the report grows.
 class GrowingReport {
 public:
     GrowingReport(RunState& run, const FileSystem& files, ProcessStarter& starter);
@@ -58,15 +61,27 @@ public:
 
     // Starts a report: ReportLines cleared.
     void begin();
+    // Writes the lines added to ReportLines since the last save, then clears them. The first
+    // save replaces the old report file, later ones add to it.
     void save();
+    // Saves text, whole lines each followed by CR LF, as save saves lines.
+    void append(std::string_view text);
+    // Saves, then copies the report file as it stands to path.
+    void copyTo(const std::string& path);
     // The last save, then the editor, once.
     void finish();
 
 private:
+    // The first write replaces the old report file; later ones add to it through a file
+    // kept open.
+    void write(std::string_view text);
+    void closeFile();
+
     RunState& run_;
     const FileSystem& files_;
     ReportWriter writer_;
-    size_t savedLines_ = 0;
+    std::unique_ptr<FileSystem::Appender> appender_;
+    bool written_ = false;
     bool started_ = false;
 };
 

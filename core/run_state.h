@@ -29,6 +29,9 @@ struct RunState {
     std::string TimelineCatalog;
     std::vector<std::string> TimelineCodings;
 
+    // The index entry the help window's last search selected; it outlives the window.
+    int HelpSearchPosition = 0;
+
     // All five folders from the program folder.
     void deriveFolders(const std::string& programDir);
     // Program and root folder only, as the coding window's menu entry does.

@@ -62,7 +62,19 @@ std::string trimRight(std::string_view text) {
 }
 
 std::string trim(std::string_view text) {
-    return trimLeft(trimRight(text));
+    return std::string(trimmedView(text));
+}
+
+std::string_view trimmedView(std::string_view text) {
+    size_t begin = 0;
+    while (begin < text.size() && isTrimmed(text[begin])) {
+        ++begin;
+    }
+    size_t end = text.size();
+    while (end > begin && isTrimmed(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::optional<int> tryToInt(std::string_view text) {

@@ -21,6 +21,8 @@ bool containsText(std::string_view text, std::string_view needle);
 
 // Removes blanks and control characters (every byte up to the blank) at the ends.
 std::string trim(std::string_view text);
+// trim without a copy: the part of text it would keep.
+std::string_view trimmedView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 

@@ -47,9 +47,9 @@ public:
     // Called on libvlc's threads when events wait; it must only post a call of drainEvents
     // to the user-interface thread. Once setWakeUp returns, the former hook is never
     // called again.
-    void setWakeUp(std::function<void()> wakeUp);
+    void setWakeUp(std::function<void()> wakeUp) override;
     // User-interface thread: delivers the waiting events of the current media.
-    void drainEvents();
+    void drainEvents() override;
 
 private:
     struct StopJob;

@@ -43,6 +43,12 @@ public:
     // The native window the video is drawn into (0: none).
     virtual void setVideoWindow(unsigned long windowId) = 0;
 
+    // A player that reports from threads of its own calls wakeUp there when events wait;
+    // the hook must only post a call of drainEvents to the user-interface thread, which
+    // then delivers them. A player that reports on the user-interface thread needs neither.
+    virtual void setWakeUp(std::function<void()> /*wakeUp*/) {}
+    virtual void drainEvents() {}
+
     std::function<void()> OnMediaPlayerOpening;
     std::function<void(long long length)> OnMediaPlayerLengthChanged;
     std::function<void(long long time)> OnMediaPlayerTimeChanged;

@@ -26,8 +26,11 @@ std::string endField(std::string_view line) {
 }
 
 std::string codeOf(std::string_view line) {
-    return line.size() > 2 * kPositionWidth ? std::string(line.substr(2 * kPositionWidth))
-                                            : std::string();
+    return std::string(codeViewOf(line));
+}
+
+std::string_view codeViewOf(std::string_view line) {
+    return line.size() > 2 * kPositionWidth ? line.substr(2 * kPositionWidth) : std::string_view();
 }
 
 bool isSpeakerCode(std::string_view code) {

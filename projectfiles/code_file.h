@@ -23,6 +23,8 @@ std::string startField(std::string_view line);
 std::string endField(std::string_view line);
 // Empty for a line shorter than 11 characters.
 std::string codeOf(std::string_view line);
+// codeOf without a copy: the part of line it would give.
+std::string_view codeViewOf(std::string_view line);
 
 bool isSpeakerCode(std::string_view code);
 bool isProfileCode(std::string_view code);

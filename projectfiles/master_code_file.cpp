@@ -1,6 +1,6 @@
 #include "projectfiles/master_code_file.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/collation.h"
 #include "core/encoding.h"
@@ -26,25 +26,38 @@ std::string masterCodeOf(std::string_view line) {
 }
 
 void MasterCodeCounter::addCodeFile(const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    addCodeLines(views);
+}
+
+void MasterCodeCounter::addCodeLines(std::span<const std::string_view> lines) {
     ++codeFiles_;
-    std::unordered_set<std::string> seen;
-    seen.reserve(lines.size());
-    for (const auto& line : lines) {
-        if (!seen.insert(foldCase(line)).second) {
+    seen_.clear(lines.size());
+    for (const std::string_view line : lines) {
+        if (!seen_.insert(line)) {
             continue;
         }
-        std::string code = ToUtf8(codeOf(line));
-        if (code != kNoCode) {
-            ++counts_[std::move(code)];
+        std::string_view code = codeViewOf(line);
+        if (!keepsUtf8(code)) {
+            converted_ = ToUtf8(code);
+            code = converted_;
         }
+        if (code == kNoCode) {
+            continue;
+        }
+        const size_t number = codes_.add(code);
+        if (number == counts_.size()) {
+            counts_.push_back(0);
+        }
+        ++counts_[number];
     }
 }
 
 std::vector<std::string> MasterCodeCounter::masterLines() const {
     std::vector<std::string> lines;
     lines.reserve(counts_.size());
-    for (const auto& [code, count] : counts_) {
-        lines.push_back(masterCodeLine(code, count));
+    for (size_t number = 0; number < counts_.size(); ++number) {
+        lines.push_back(masterCodeLine(codes_.text(number), counts_[number]));
     }
     sortLines(lines);
     return lines;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "core/folded_line_set.h"
+#include "core/text_index.h"
 
 namespace tirvo {
 
@@ -20,13 +23,19 @@ std::string masterCodeOf(std::string_view line);
 class MasterCodeCounter {
 public:
     void addCodeFile(const std::vector<std::string>& lines);
+    // The same for lines as a LineBuffer holds them.
+    void addCodeLines(std::span<const std::string_view> lines);
     // True once a code file has been added, even an empty one.
     bool anyCodeFile() const { return codeFiles_ > 0; }
     // The master lines, sorted like a code file.
     std::vector<std::string> masterLines() const;
 
 private:
-    std::unordered_map<std::string, long long> counts_;
+    TextIndex codes_;
+    std::vector<long long> counts_;
+    // Kept from one code file to the next, so that counting allocates nothing per line.
+    FoldedLineSet seen_;
+    std::string converted_;
     int codeFiles_ = 0;
 };
 

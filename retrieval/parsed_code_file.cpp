@@ -1,13 +1,22 @@
 #include "retrieval/parsed_code_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <utility>
 
 #include "projectfiles/code_file.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tirvo {
 
 namespace {
+
+constexpr size_t kWidth = kPositionWidth;
 
 bool isTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -23,12 +32,81 @@ std::string_view trimmedView(std::string_view text) {
     return text;
 }
 
-// Characters index (1-based) on, at most count of them, clamped as the text helpers clamp.
-std::string_view part(std::string_view text, size_t index, size_t count) {
-    if (index > text.size()) {
-        return {};
+// A field as the program writes it: the number right-aligned in blanks, without leading
+// zeros. Between such fields the order as text is the order of their numbers. Every line has
+// two fields: the five bytes are tested at once, as one word.
+bool rightAlignedValue(std::string_view field, int& value) {
+    if (field.size() != kWidth) {
+        return false;
     }
-    return text.substr(index - 1, count);
+    constexpr std::uint64_t kOnes = 0x0101010101ull;  // one in each byte of the field
+    constexpr std::uint64_t kHigh = 0x80 * kOnes;
+    const auto byte = [field](size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(field[i])} << (8 * i);
+    };
+    // The first character in the lowest byte.
+    const std::uint64_t word = byte(0) | byte(1) | byte(2) | byte(3) | byte(4);
+    if ((word & kHigh) != 0) {
+        return false;
+    }
+    // Bytes below 0x80 add without carrying into the next: the high bit of each sum tells
+    // whether the byte is at least '0', above '9', or not a blank.
+    const std::uint64_t digits = (word + 0x50 * kOnes) & ~(word + 0x46 * kOnes) & kHigh;
+    const std::uint64_t blanks = ~((word ^ 0x20 * kOnes) + 0x7F * kOnes) & kHigh;
+    // Every byte a blank or a digit, at least one digit, and every blank before it.
+    if ((digits | blanks) != kHigh || digits == 0 || blanks >= (digits & (~digits + 1))) {
+        return false;
+    }
+    const auto first = static_cast<size_t>(std::countr_zero(digits)) / 8;
+    if (first + 1 < kWidth && field[first] == '0') {
+        return false;
+    }
+    // Blanks made '0', then every byte its digit.
+    const std::uint64_t numbers = word + (blanks >> 7) * 0x10 - 0x30 * kOnes;
+    value = static_cast<int>((numbers & 0xFF) * 10000 + ((numbers >> 8) & 0xFF) * 1000 +
+                             ((numbers >> 16) & 0xFF) * 100 + ((numbers >> 24) & 0xFF) * 10 +
+                             ((numbers >> 32) & 0xFF));
+    return true;
+}
+
+// A field as a number that orders fields as text does: its bytes, then its length, since
+// a field that is the beginning of another comes before it.
+std::uint64_t textKey(std::string_view field) {
+    std::uint64_t key = 0;
+    for (size_t i = 0; i < kWidth; ++i) {
+        key = (key << 8) | (i < field.size() ? static_cast<unsigned char>(field[i]) : 0u);
+    }
+    return (key << 3) | field.size();
+}
+
+// The place of the first CR or LF from at on, or size: sixteen bytes at a time where the
+// processor can.
+size_t nextBreak(const char* data, size_t at, size_t size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (at + 16 <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found != 0) {
+            return at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+        at += 16;
+    }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == '\r' || data[at] == '\n') {
+            return at;
+        }
+    }
+    return size;
+}
+
+std::uint64_t load(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
 }  // namespace
@@ -53,40 +131,229 @@ int positionValue(std::string_view field) {
     return negative ? -value : value;
 }
 
-ParsedCodeFile::ParsedCodeFile(std::vector<std::string> lines) : lines_(std::move(lines)) {
-    const size_t width = kPositionWidth;
-    parsed_.resize(lines_.size());
-    std::vector<std::string_view> fields;
-    fields.reserve(2 * lines_.size());
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        ParsedLine& line = parsed_[i];
-        line.text = lines_[i];
-        line.startField = part(line.text, 1, width);
-        line.endField = part(line.text, width + 1, width);
-        line.codeText = part(line.text, 2 * width + 1, std::string_view::npos);
-        line.code = trimmedView(line.codeText);
-        line.start = positionValue(line.startField);
-        line.end = positionValue(line.endField);
-        fields.push_back(line.startField);
-        fields.push_back(line.endField);
-        byCode_[line.code].push_back(static_cast<int>(i));
+ParsedCodeFile::ParsedCodeFile(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size();
     }
-    std::sort(fields.begin(), fields.end());
-    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
-    const auto rank = [&fields](std::string_view field) {
-        return static_cast<int>(std::lower_bound(fields.begin(), fields.end(), field) -
-                                fields.begin());
-    };
+    text_.reserve(size);
+    for (const auto& line : lines) {
+        text_ += line;
+    }
+    parsed_.reserve(lines.size());
+    size_t begin = 0;
+    for (const auto& line : lines) {
+        parseLine(begin, begin + line.size());
+        begin += line.size();
+    }
+    finish(true);
+}
+
+void ParsedCodeFile::clear() {
+    parsed_.clear();
+    canonicalFields_ = true;
+    std::fill(slots_.begin(), slots_.end(), 0);
+    codes_.clear();
+    codeKeys_.clear();
+}
+
+void ParsedCodeFile::parse(std::string& text, bool positions) {
+    clear();
+    text_.swap(text);
+    const char* data = text_.data();
+    const size_t size = text_.size();
+    // Code lines are some twenty bytes long: room for lines of sixteen bytes is seldom
+    // too little and never far too much.
+    parsed_.reserve(size / 16 + 1);
+    size_t begin = 0;
+    while (begin < size) {
+        const size_t stop = nextBreak(data, begin, size);
+        parseLine(begin, stop);
+        if (stop == size) {
+            break;
+        }
+        begin = stop + 1;
+        if (data[stop] == '\r' && begin < size && data[begin] == '\n') {
+            ++begin;
+        }
+    }
+    finish(positions);
+}
+
+void ParsedCodeFile::parseLine(size_t begin, size_t end) {
+    const std::string_view text(text_.data() + begin, end - begin);
+    const std::string_view codeText =
+        text.size() > 2 * kWidth ? text.substr(2 * kWidth) : std::string_view();
+    const std::string_view code = trimmedView(codeText);
+    const int codeId = intern(code);
+    parsed_.emplace_back(text, text.substr(0, kWidth),
+                         text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
+                         codeText, code, 0, 0, 0, 0, codeId);
+}
+
+void ParsedCodeFile::readPositions() {
     for (ParsedLine& line : parsed_) {
-        line.startRank = rank(line.startField);
-        line.endRank = rank(line.endField);
+        if (!rightAlignedValue(line.startField, line.start)) {
+            canonicalFields_ = false;
+            line.start = positionValue(line.startField);
+        }
+        if (!rightAlignedValue(line.endField, line.end)) {
+            canonicalFields_ = false;
+            line.end = positionValue(line.endField);
+        }
+    }
+    if (canonicalFields_) {
+        for (ParsedLine& line : parsed_) {
+            line.startRank = line.start;
+            line.endRank = line.end;
+        }
+    } else {
+        rankFieldsAsText();
     }
 }
 
-const std::vector<int>& ParsedCodeFile::linesOf(std::string_view code) const {
-    static const std::vector<int> kNone;
-    const auto found = byCode_.find(code);
-    return found == byCode_.end() ? kNone : found->second;
+ParsedCodeFile::CodeKey ParsedCodeFile::keyOf(std::string_view code) {
+    CodeKey key;
+    key.size = code.size();
+    if (code.size() <= 8) {
+        if (!code.empty()) {
+            std::memcpy(&key.head, code.data(), code.size());
+        }
+    } else {
+        key.head = load(code.data());
+        key.tail = load(code.data() + code.size() - 8);
+    }
+    return key;
+}
+
+ParsedCodeFile::CodeKey ParsedCodeFile::keyInText(std::string_view code) const {
+    // A code begins after the position fields, so the eight bytes before its end lie in the
+    // text: a short code is one word read and shifted, no copy of its length.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (code.size() <= 8 && code.data() + code.size() >= text_.data() + 8) {
+            CodeKey key;
+            key.size = code.size();
+            if (!code.empty()) {
+                key.head = load(code.data() + code.size() - 8) >> (64 - 8 * code.size());
+            }
+            return key;
+        }
+    }
+    return keyOf(code);
+}
+
+size_t ParsedCodeFile::slotOf(const CodeKey& key) const {
+    // The top bits of the product, which every bit of the key reaches: codes often differ
+    // only in their last bytes.
+    const std::uint64_t hash =
+        (key.head ^ (key.tail * 0x9E3779B97F4A7C15ull) ^ key.size) * 0xFF51AFD7ED558CCDull;
+    return static_cast<size_t>(hash >> (64 - std::countr_zero(slots_.size())));
+}
+
+int ParsedCodeFile::find(const CodeKey& key, std::string_view code, size_t& slot) const {
+    const size_t mask = slots_.size() - 1;
+    for (slot = slotOf(key); slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const auto id = static_cast<size_t>(slots_[slot] - 1);
+        if (codeKeys_[id] == key && (key.size <= 16 || codes_[id] == code)) {
+            return static_cast<int>(id);
+        }
+    }
+    return -1;
+}
+
+int ParsedCodeFile::intern(std::string_view code) {
+    const CodeKey key = keyInText(code);
+    // Most lines meet their code at its first slot.
+    if (!slots_.empty()) {
+        const int at = slots_[slotOf(key)];
+        if (at != 0 && key.size <= 16 && codeKeys_[static_cast<size_t>(at - 1)] == key) {
+            return at - 1;
+        }
+    }
+    return add(key, code);
+}
+
+int ParsedCodeFile::add(const CodeKey& key, std::string_view code) {
+    if (slots_.empty()) {
+        slots_.assign(64, 0);
+    }
+    size_t slot = 0;
+    const int found = find(key, code, slot);
+    if (found >= 0) {
+        return found;
+    }
+    const int id = static_cast<int>(codes_.size());
+    codes_.push_back(code);
+    codeKeys_.push_back(key);
+    slots_[slot] = id + 1;
+    // A quarter full at most, so that most codes are met at their first slot.
+    if (codes_.size() * 4 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, 0);
+        for (size_t c = 0; c < codes_.size(); ++c) {
+            size_t free = 0;
+            find(codeKeys_[c], codes_[c], free);
+            slots_[free] = static_cast<int>(c) + 1;
+        }
+    }
+    return id;
+}
+
+int ParsedCodeFile::codeIdOf(std::string_view code) const {
+    if (slots_.empty()) {
+        return -1;
+    }
+    size_t slot = 0;
+    return find(keyOf(code), code, slot);
+}
+
+std::span<const int> ParsedCodeFile::linesOf(std::string_view code) const {
+    const int id = codeIdOf(code);
+    if (id < 0) {
+        return {};
+    }
+    const auto from = static_cast<size_t>(codeBegin_[static_cast<size_t>(id)]);
+    const auto to = static_cast<size_t>(codeBegin_[static_cast<size_t>(id) + 1]);
+    return std::span<const int>(codeLines_).subspan(from, to - from);
+}
+
+void ParsedCodeFile::finish(bool positions) {
+    positions_ = positions;
+    if (positions) {
+        readPositions();
+    }
+    // The lines of each code in file order, all in one array.
+    codeBegin_.assign(codes_.size() + 1, 0);
+    for (const ParsedLine& line : parsed_) {
+        ++codeBegin_[static_cast<size_t>(line.codeId) + 1];
+    }
+    for (size_t c = 1; c < codeBegin_.size(); ++c) {
+        codeBegin_[c] += codeBegin_[c - 1];
+    }
+    codeLines_.resize(parsed_.size());
+    std::vector<int> filled(codeBegin_.begin(), codeBegin_.end() - 1);
+    for (size_t i = 0; i < parsed_.size(); ++i) {
+        const auto code = static_cast<size_t>(parsed_[i].codeId);
+        codeLines_[static_cast<size_t>(filled[code]++)] = static_cast<int>(i);
+    }
+}
+
+void ParsedCodeFile::rankFieldsAsText() {
+    // Field 2i is line i's start field, 2i + 1 its end field.
+    std::vector<std::pair<std::uint64_t, size_t>> keys;
+    keys.reserve(2 * parsed_.size());
+    for (size_t i = 0; i < parsed_.size(); ++i) {
+        keys.emplace_back(textKey(parsed_[i].startField), 2 * i);
+        keys.emplace_back(textKey(parsed_[i].endField), 2 * i + 1);
+    }
+    std::sort(keys.begin(), keys.end());
+    int rank = -1;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (k == 0 || keys[k].first != keys[k - 1].first) {
+            ++rank;
+        }
+        ParsedLine& line = parsed_[keys[k].second / 2];
+        (keys[k].second % 2 == 0 ? line.startRank : line.endRank) = rank;
+    }
 }
 
 }  // namespace tirvo

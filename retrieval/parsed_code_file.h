@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tirvo {
@@ -20,28 +21,72 @@ struct ParsedLine {
     // comparing fields as text is comparing these numbers.
     int startRank = 0;
     int endRank = 0;
+    // The same number for the same trimmed code, within the file.
+    int codeId = 0;
 };
 
 // A code file as every retrieval reads it: numbers parsed once, codes trimmed once, and the
-// lines of each code found without a search.
+// lines of each code found without a search. The lines stay in one buffer.
 class ParsedCodeFile {
 public:
-    explicit ParsedCodeFile(std::vector<std::string> lines);
-    // The views point into the lines held here.
+    ParsedCodeFile() = default;
+    explicit ParsedCodeFile(const std::vector<std::string>& lines);
+    // Takes the text of a whole file apart, split into lines as the file reader splits
+    // them, in place of the file held before. text is swapped in: it comes back holding the
+    // earlier text, whose room a run reads its next file into, and the room of the earlier
+    // lines is used again too. Without positions, start, end and the ranks stay 0: a
+    // retrieval that only looks at codes does not pay for them.
+    void parse(std::string& text, bool positions = true);
+    bool hasPositions() const { return positions_; }
+    // The views point into the text held here.
     ParsedCodeFile(const ParsedCodeFile&) = delete;
     ParsedCodeFile& operator=(const ParsedCodeFile&) = delete;
 
     int size() const { return static_cast<int>(parsed_.size()); }
     const ParsedLine& operator[](int index) const { return parsed_[static_cast<size_t>(index)]; }
-    const std::vector<std::string>& lines() const { return lines_; }
 
     // The lines whose trimmed code is code, letter case counting, in file order.
-    const std::vector<int>& linesOf(std::string_view code) const;
+    std::span<const int> linesOf(std::string_view code) const;
+    // The number linesOf's code has in codeId, or -1 when no line has it.
+    int codeIdOf(std::string_view code) const;
+    // Codes are numbered from 0 to codeCount() - 1.
+    int codeCount() const { return static_cast<int>(codes_.size()); }
 
 private:
-    std::vector<std::string> lines_;
+    // A code's bytes as two words: all of them up to sixteen bytes, else the first and the
+    // last eight, which then need the bytes compared too.
+    struct CodeKey {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        size_t size = 0;
+        bool operator==(const CodeKey&) const = default;
+    };
+    static CodeKey keyOf(std::string_view code);
+    // The same for a code inside text_, read a word at a time.
+    CodeKey keyInText(std::string_view code) const;
+    size_t slotOf(const CodeKey& key) const;
+    int find(const CodeKey& key, std::string_view code, size_t& slot) const;
+
+    void clear();
+    void parseLine(size_t begin, size_t end);
+    void readPositions();
+    void finish(bool positions);
+    int intern(std::string_view code);
+    int add(const CodeKey& key, std::string_view code);
+    void rankFieldsAsText();
+
+    std::string text_;
     std::vector<ParsedLine> parsed_;
-    std::unordered_map<std::string_view, std::vector<int>> byCode_;
+    bool positions_ = true;
+    // Every field a right-aligned whole number: the numbers order the fields as text.
+    bool canonicalFields_ = true;
+    // Open addressing over the distinct codes; a slot holds a code's number + 1.
+    std::vector<int> slots_;
+    std::vector<std::string_view> codes_;
+    std::vector<CodeKey> codeKeys_;
+    // The lines of code number c: codeLines_[codeBegin_[c] .. codeBegin_[c + 1]).
+    std::vector<int> codeBegin_;
+    std::vector<int> codeLines_;
 };
 
 // A position field as a whole number: leading blanks, an optional sign and digits with

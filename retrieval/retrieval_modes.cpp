@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
-#include <unordered_map>
 
 #include "core/strings.h"
 #include "core/text_table.h"
@@ -18,39 +19,61 @@ using namespace RetrievalMode;
 
 // The report file is UTF-8, where the code page's single byte B6 is not valid: the pilcrow
 // is written as its UTF-8 character.
-const std::string kDelMarker = "\x7f--> ";
-const std::string kPilcrowMarker = "\xc2\xb6--> ";
-const std::string kSlashMarker = "/--> ";
+constexpr std::string_view kDelMarker = "\x7f--> ";
+constexpr std::string_view kPilcrowMarker = "\xc2\xb6--> ";
+constexpr std::string_view kSlashMarker = "/--> ";
+constexpr std::string_view kRule = "-------------------------------------";
+constexpr std::string_view kBlanks = "                                                ";
 
-std::string join(std::initializer_list<std::string_view> parts) {
-    size_t size = 0;
-    for (const auto part : parts) {
-        size += part.size();
-    }
-    std::string text;
-    text.reserve(size);
-    for (const auto part : parts) {
-        text += part;
-    }
-    return text;
+std::string_view blanks(size_t count) {
+    return kBlanks.substr(0, count);
 }
+
+}  // namespace
+
+struct RetrievalRoom::Parts {
+    PointIndex values;
+    // By code number + 1, slot 0 for codes no line has; made for the file when made is set.
+    std::vector<PointIndex> fields;
+    std::vector<char> made;
+    std::vector<std::tuple<int, int, int>> segments;
+    std::vector<int> related;
+    std::vector<int> found;
+};
+
+RetrievalRoom::RetrievalRoom() : parts_(std::make_unique<Parts>()) {}
+RetrievalRoom::~RetrievalRoom() = default;
+
+namespace {
 
 // The lines one mode writes for one data file.
 class FileRetrieval {
 public:
     FileRetrieval(const RetrievalOptions& options, std::string_view entry,
                   const ParsedCodeFile& file, const std::vector<std::string>& speakers,
-                  const std::vector<CatalogCode>& codes, std::vector<std::string>& report,
-                  std::vector<FrequencyCount>* counts)
+                  const std::vector<CatalogCode>& codes, ReportText& report,
+                  std::vector<FrequencyCount>* counts, RetrievalRoom::Parts& room)
         : options_(options),
           entry_(entry),
           file_(file),
           codes_(codes),
           report_(report),
-          counts_(counts) {
+          counts_(counts),
+          room_(room),
+          related_(room.related),
+          title_(retrievalTitle(options.mode)) {
+        room_.made.assign(static_cast<size_t>(file.codeCount()) + 1, 0);
+        if (room_.fields.size() < room_.made.size()) {
+            room_.fields.resize(room_.made.size());
+        }
+        room_.segments.clear();
         speakers_.reserve(speakers.size());
         for (const auto& speaker : speakers) {
             speakers_.push_back(trim(speaker));
+        }
+        codeIds_.reserve(codes.size());
+        for (const auto& c : codes) {
+            codeIds_.push_back(file.codeIdOf(c.trimmed));
         }
     }
 
@@ -80,49 +103,48 @@ public:
     }
 
 private:
-    void add(std::string line) { report_.push_back(std::move(line)); }
+    void add(std::initializer_list<std::string_view> parts) { report_.add(parts); }
+    void add(std::string_view line) { report_.add(line); }
 
-    void heading() {
-        const std::string title = retrievalTitle(options_.mode);
-        add(join({" ", title, MessageTexts[259], ">>", entry_, "<<"}));
-    }
+    void heading() { add({" ", title_, MessageTexts[259], ">>", entry_, "<<"}); }
     void underline() {
-        const std::string title = retrievalTitle(options_.mode);
-        const size_t width = title.size() + MessageTexts[259].size() + entry_.size() + 4;
-        add(join({" ", std::string(width, '-')}));
+        const std::string dashes(title_.size() + MessageTexts[259].size() + entry_.size() + 4, '-');
+        add({" ", dashes});
     }
     void speakerHeading(const std::string& speaker) {
         add(" ");
-        add(join({" ", MessageTexts[260], speaker}));
+        add({" ", MessageTexts[260], speaker});
     }
-    void findings() { add(join({" ", intToStr(hits_), MessageTexts[261]})); }
+    void findings() { add({" ", intToStr(hits_), MessageTexts[261]}); }
 
     const ParsedLine& line(int index) const { return file_[index]; }
 
     // The lines of a code by their fields as text: x the start field, y the end field.
-    const PointIndex& fieldsOf(const std::string& code) {
-        auto& index = fieldIndexes_[code];
-        if (!index) {
-            std::vector<PointIndex::Point> points;
-            for (const int id : file_.linesOf(code)) {
-                points.push_back({line(id).startRank, line(id).endRank, id});
+    const PointIndex& fieldsOf(std::string_view code) {
+        const auto slot = static_cast<size_t>(file_.codeIdOf(code) + 1);
+        PointIndex& index = room_.fields[slot];
+        if (room_.made[slot] == 0) {
+            room_.made[slot] = 1;
+            index.clear();
+            for (const int at : file_.linesOf(code)) {
+                index.add({line(at).startRank, line(at).endRank, at});
             }
-            index = std::make_unique<PointIndex>(std::move(points));
+            index.build();
         }
-        return *index;
+        return index;
     }
 
     // Every line by its values: x the start, y the end.
     const PointIndex& values() {
-        if (!values_) {
-            std::vector<PointIndex::Point> points;
-            points.reserve(static_cast<size_t>(file_.size()));
+        if (!valuesMade_) {
+            valuesMade_ = true;
+            room_.values.clear();
             for (int id = 0; id < file_.size(); ++id) {
-                points.push_back({line(id).start, line(id).end, id});
+                room_.values.add({line(id).start, line(id).end, id});
             }
-            values_ = std::make_unique<PointIndex>(std::move(points));
+            room_.values.build();
         }
-        return *values_;
+        return room_.values;
     }
 
     // The lines of code c that lie in segment line a: fields compared as text, both ends
@@ -136,18 +158,17 @@ private:
         heading();
         underline();
         if (options_.speakers) {
-            std::vector<int> found;
+            std::vector<int>& found = room_.found;
             for (const auto& speaker : speakers_) {
                 speakerHeading(speaker);
-                const std::vector<int>& segments = file_.linesOf(speaker);
+                const auto segments = file_.linesOf(speaker);
                 for (const auto& c : codes_) {
-                    add(kSlashMarker + c.listed);
+                    add({kSlashMarker, c.listed});
                     for (const int a : segments) {
                         lyingIn(a, c, found);
                         for (const int b : found) {
                             ++hits_;
-                            add(join(
-                                {"  ", line(b).startField, "-", line(b).endField, ": ", c.listed}));
+                            add({"  ", line(b).startField, "-", line(b).endField, ": ", c.listed});
                         }
                     }
                 }
@@ -157,10 +178,10 @@ private:
             return;
         }
         for (const auto& c : codes_) {
-            add(kSlashMarker + c.listed);
+            add({kSlashMarker, c.listed});
             for (const int b : file_.linesOf(c.trimmed)) {
                 ++hits_;
-                add(join({"  ", line(b).startField, " - ", line(b).endField, ": ", c.listed}));
+                add({"  ", line(b).startField, " - ", line(b).endField, ": ", c.listed});
             }
             add("  ");
         }
@@ -170,9 +191,9 @@ private:
 
     // Modes 20 to 23.
     struct Layout {
-        std::string marker;
-        std::string separator;
-        std::string suffix;
+        std::string_view marker;
+        std::string_view separator;
+        std::string_view suffix;
     };
     Layout layout() const {
         const bool on = options_.speakers;
@@ -190,17 +211,19 @@ private:
 
     // Lines with the start and end of b, in file order.
     void sameSegment(int b, std::vector<int>& ids) {
-        if (segments_.empty() && file_.size() > 0) {
-            segments_.reserve(static_cast<size_t>(file_.size()));
+        auto& segments = room_.segments;
+        if (segments.empty() && file_.size() > 0) {
             for (int id = 0; id < file_.size(); ++id) {
-                segments_.emplace_back(line(id).start, line(id).end, id);
+                segments.emplace_back(line(id).start, line(id).end, id);
             }
-            std::sort(segments_.begin(), segments_.end());
+            if (!std::is_sorted(segments.begin(), segments.end())) {
+                std::sort(segments.begin(), segments.end());
+            }
         }
         const auto key = std::make_tuple(line(b).start, line(b).end, INT_MIN);
         ids.clear();
-        for (auto at = std::lower_bound(segments_.begin(), segments_.end(), key);
-             at != segments_.end() && std::get<0>(*at) == line(b).start &&
+        for (auto at = std::lower_bound(segments.begin(), segments.end(), key);
+             at != segments.end() && std::get<0>(*at) == line(b).start &&
              std::get<1>(*at) == line(b).end;
              ++at) {
             ids.push_back(std::get<2>(*at));
@@ -227,33 +250,33 @@ private:
         }
     }
 
-    bool leftOut(int k, int b, const CatalogCode& c) const {
+    // codeId is c's number in the file.
+    bool leftOut(int k, int b, int codeId) const {
         const bool emptyLine = line(k).text.empty();
         switch (options_.mode) {
             case kSubordinate:
             case kSuperordinate:
                 return k == b || (options_.speakers && emptyLine);
             case kOverlapping:
-                return options_.speakers ? line(k).code == c.trimmed : k == b || emptyLine;
+                return options_.speakers ? line(k).codeId == codeId : k == b || emptyLine;
             default:
-                return line(k).code == line(b).code;
+                return line(k).codeId == line(b).codeId;
         }
     }
 
-    void testCoding(int b, const CatalogCode& c, const Layout& layout) {
+    void testCoding(int b, const CatalogCode& c, int codeId, const Layout& layout) {
         candidates(b, related_);
         bool any = false;
         for (const int k : related_) {
-            if (leftOut(k, b, c)) {
+            if (leftOut(k, b, codeId)) {
                 continue;
             }
             if (!any) {
                 any = true;
-                add(join({"  ", line(b).startField, " - ", line(b).endField, layout.separator,
-                          c.listed, layout.suffix}));
+                add({"  ", line(b).startField, " - ", line(b).endField, layout.separator, c.listed,
+                     layout.suffix});
             }
-            add(join(
-                {Blanks(19), line(k).startField, "-", line(k).endField, ": ", line(k).codeText}));
+            add({blanks(19), line(k).startField, "-", line(k).endField, ": ", line(k).codeText});
         }
         if (any) {
             ++hits_;
@@ -271,16 +294,17 @@ private:
             add(" ");
         }
         if (options_.speakers) {
-            std::vector<int> found;
+            std::vector<int>& found = room_.found;
             for (const auto& speaker : speakers_) {
                 speakerHeading(speaker);
-                const std::vector<int>& segments = file_.linesOf(speaker);
-                for (const auto& c : codes_) {
-                    add(marks.marker + c.listed);
+                const auto segments = file_.linesOf(speaker);
+                for (size_t i = 0; i < codes_.size(); ++i) {
+                    const CatalogCode& c = codes_[i];
+                    add({marks.marker, c.listed});
                     for (const int a : segments) {
                         lyingIn(a, c, found);
                         for (const int b : found) {
-                            testCoding(b, c, marks);
+                            testCoding(b, c, codeIds_[i], marks);
                         }
                     }
                 }
@@ -289,11 +313,12 @@ private:
             }
             return;
         }
-        for (const auto& c : codes_) {
-            add(marks.marker + c.listed);
+        for (size_t i = 0; i < codes_.size(); ++i) {
+            const CatalogCode& c = codes_[i];
+            add({marks.marker, c.listed});
             add(" ");
             for (const int b : file_.linesOf(c.trimmed)) {
-                testCoding(b, c, marks);
+                testCoding(b, c, codeIds_[i], marks);
             }
         }
         findings();
@@ -308,18 +333,17 @@ private:
         values().yAtLeast(INT_MIN, et + d - 1, st - d + 1, related_);
         bool any = false;
         for (const int k : related_) {
-            if (line(k).code == line(t).code) {
+            if (line(k).codeId == line(t).codeId) {
                 continue;
             }
             if (!any) {
                 any = true;
-                add(join(
-                    {"  ", line(t).startField, " - ", line(t).endField, ": ", line(t).codeText}));
+                add({"  ", line(t).startField, " - ", line(t).endField, ": ", line(t).codeText});
             }
             const int sk = line(k).start;
-            const char* marker = sk < st ? "<-" : sk > et ? "->" : "~~";
-            add(join({Blanks(27), marker, line(k).startField, " - ", line(k).endField, ": ",
-                      line(k).codeText}));
+            const std::string_view marker = sk < st ? "<-" : sk > et ? "->" : "~~";
+            add({blanks(27), marker, line(k).startField, " - ", line(k).endField, ": ",
+                 line(k).codeText});
         }
     }
 
@@ -327,17 +351,17 @@ private:
         add(" ");
         heading();
         underline();
-        add(join({" ", MessageTexts[266], intToStr(options_.distance), MessageTexts[267]}));
+        add({" ", MessageTexts[266], intToStr(options_.distance), MessageTexts[267]});
         add(" ");
         if (options_.speakers) {
-            std::vector<int> around;
+            std::vector<int>& around = room_.found;
             for (const auto& speaker : speakers_) {
                 add("----- ");
-                add(join({" ", MessageTexts[260], speaker}));
+                add({" ", MessageTexts[260], speaker});
                 const PointIndex& segments = fieldsOf(speaker);
                 for (const auto& c : codes_) {
-                    add(kDelMarker + c.listed);
-                    const std::vector<int>& codings = file_.linesOf(c.trimmed);
+                    add({kDelMarker, c.listed});
+                    const auto codings = file_.linesOf(c.trimmed);
                     if (codings.empty()) {
                         add(MessageTexts[268]);
                         continue;
@@ -356,11 +380,11 @@ private:
             return;
         }
         for (const auto& c : codes_) {
-            add(kDelMarker + c.listed);
+            add({kDelMarker, c.listed});
             add(" ");
-            const std::vector<int>& codings = file_.linesOf(c.trimmed);
+            const auto codings = file_.linesOf(c.trimmed);
             if (codings.empty()) {
-                add(" " + MessageTexts[268]);
+                add({" ", MessageTexts[268]});
                 continue;
             }
             for (const int t : codings) {
@@ -373,23 +397,29 @@ private:
     // Mode 30.
     void unused() {
         heading();
-        add(join({" ", MessageTexts[273], Blanks(19), MessageTexts[272]}));
-        add(" " + std::string(37, '-'));
-        const auto used = [this](const CatalogCode& c) {
-            return !file_.linesOf(c.trimmed).empty();
-        };
+        add({" ", MessageTexts[273], blanks(19), MessageTexts[272]});
+        add({" ", kRule});
+        const auto used = [this](size_t i) { return codeIds_[i] >= 0; };
         if (options_.speakers) {
             for (const auto& speaker : speakers_) {
                 speakerHeading(speaker);
-                for (const auto& c : codes_) {
-                    add(used(c) ? " " + c.listed : join({" ", Blanks(27), c.listed}));
+                for (size_t i = 0; i < codes_.size(); ++i) {
+                    if (used(i)) {
+                        add({" ", codes_[i].listed});
+                    } else {
+                        add({" ", blanks(27), codes_[i].listed});
+                    }
                 }
             }
             add("  ");
             return;
         }
-        for (const auto& c : codes_) {
-            add(used(c) ? "+ " + trimRight(c.listed) : Blanks(42) + c.listed);
+        for (size_t i = 0; i < codes_.size(); ++i) {
+            if (used(i)) {
+                add({"+ ", trimRight(codes_[i].listed)});
+            } else {
+                add({blanks(42), codes_[i].listed});
+            }
         }
         add(" ");
     }
@@ -400,11 +430,11 @@ private:
             return;
         }
         const CatalogCode& c = codes_[codeIndex];
-        std::string line = join({" ", rightAligned(intToStr(count), 10), ": ", c.trimmed});
+        const std::string number = rightAligned(intToStr(count), 10);
         if (counts_ != nullptr) {
-            counts_->push_back({speaker, static_cast<int>(codeIndex), line.substr(0, 11)});
+            counts_->push_back({speaker, static_cast<int>(codeIndex), " " + number});
         }
-        add(std::move(line));
+        add({" ", number, ": ", c.trimmed});
     }
 
     void frequency() {
@@ -413,7 +443,7 @@ private:
         if (options_.speakers) {
             for (const auto& speaker : speakers_) {
                 speakerHeading(speaker);
-                const std::vector<int>& segments = file_.linesOf(speaker);
+                const auto segments = file_.linesOf(speaker);
                 for (size_t i = 0; i < codes_.size(); ++i) {
                     if (startsWith(codes_[i].trimmed, "/$")) {
                         continue;
@@ -438,13 +468,15 @@ private:
     const ParsedCodeFile& file_;
     std::vector<std::string> speakers_;
     const std::vector<CatalogCode>& codes_;
-    std::vector<std::string>& report_;
+    ReportText& report_;
     std::vector<FrequencyCount>* counts_;
+    RetrievalRoom::Parts& room_;
+    std::vector<int>& related_;
+    const std::string title_;
+    // The catalog codes' numbers in the file, -1 for a code no line has.
+    std::vector<int> codeIds_;
     int hits_ = 0;
-    std::unordered_map<std::string, std::unique_ptr<PointIndex>> fieldIndexes_;
-    std::unique_ptr<PointIndex> values_;
-    std::vector<std::tuple<int, int, int>> segments_;
-    std::vector<int> related_;
+    bool valuesMade_ = false;
 };
 
 }  // namespace
@@ -481,11 +513,42 @@ std::string retrievalTitle(int mode) {
     }
 }
 
+bool usesPositions(const RetrievalOptions& options) {
+    switch (options.mode) {
+        case kParticular:
+        case kFrequency:
+            return options.speakers;
+        case kUnused:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void writeRetrievalSection(const RetrievalOptions& options, std::string_view entry,
+                           const ParsedCodeFile& file, const std::vector<std::string>& speakers,
+                           const std::vector<CatalogCode>& codes, ReportText& report,
+                           std::vector<FrequencyCount>* counts, RetrievalRoom* room) {
+    if (usesPositions(options) && !file.hasPositions()) {
+        throw std::logic_error("a retrieval that compares positions got a file parsed without");
+    }
+    if (room == nullptr) {
+        RetrievalRoom own;
+        FileRetrieval(options, entry, file, speakers, codes, report, counts, own.parts()).run();
+        return;
+    }
+    FileRetrieval(options, entry, file, speakers, codes, report, counts, room->parts()).run();
+}
+
 void writeRetrievalSection(const RetrievalOptions& options, std::string_view entry,
                            const ParsedCodeFile& file, const std::vector<std::string>& speakers,
                            const std::vector<CatalogCode>& codes, std::vector<std::string>& report,
                            std::vector<FrequencyCount>* counts) {
-    FileRetrieval(options, entry, file, speakers, codes, report, counts).run();
+    ReportText text;
+    writeRetrievalSection(options, entry, file, speakers, codes, text, counts);
+    std::vector<std::string> lines = text.lines();
+    report.insert(report.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
 }
 
 }  // namespace tirvo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/report_text.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -46,9 +48,34 @@ struct FrequencyCount {
 // The title that every heading of the mode begins with.
 std::string retrievalTitle(int mode);
 
+// The indexes and lists a retrieval builds for a data file, kept from one data file to the
+// next so that a run over many files reuses their room instead of allocating it anew.
+class RetrievalRoom {
+public:
+    RetrievalRoom();
+    ~RetrievalRoom();
+    RetrievalRoom(const RetrievalRoom&) = delete;
+    RetrievalRoom& operator=(const RetrievalRoom&) = delete;
+
+    struct Parts;
+    Parts& parts() { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+// Whether the mode compares positions, so that its code files are parsed with them.
+bool usesPositions(const RetrievalOptions& options);
+
 // Adds the lines of one data file to report: its heading (entry as the file catalog holds
 // it) and what the mode finds in its code file, visiting speakers (the speaker list,
 // untrimmed) and catalog codes in order. Mode 40 also hands its counts to counts.
+void writeRetrievalSection(const RetrievalOptions& options, std::string_view entry,
+                           const ParsedCodeFile& file, const std::vector<std::string>& speakers,
+                           const std::vector<CatalogCode>& codes, ReportText& report,
+                           std::vector<FrequencyCount>* counts = nullptr,
+                           RetrievalRoom* room = nullptr);
+// The same, the lines apart.
 void writeRetrievalSection(const RetrievalOptions& options, std::string_view entry,
                            const ParsedCodeFile& file, const std::vector<std::string>& speakers,
                            const std::vector<CatalogCode>& codes, std::vector<std::string>& report,

@@ -159,20 +159,39 @@ void Tf_retc::b_helpClick() {
     }
 }
 
-void Tf_retc::VirtFiles(const std::vector<std::string>& lines) {
-    vifi.clear();
+namespace {
+
+// The code text (from character 11 on) of each of count lines that begins a speaker code
+// there, each distinct text once.
+template <class TextOf>
+std::vector<std::string> speakerCodes(size_t count, TextOf textOf) {
     std::unordered_set<std::string_view> seen;
     std::vector<std::string> speakers;
-    for (const auto& line : lines) {
-        if (line.size() < 12 || line[10] != '/' || line[11] != '$') {
+    for (size_t i = 0; i < count; ++i) {
+        const std::string_view text = textOf(i);
+        if (text.size() < 12 || text[10] != '/' || text[11] != '$') {
             continue;
         }
-        const std::string_view code = std::string_view(line).substr(10);
+        const std::string_view code = text.substr(10);
         if (seen.insert(code).second) {
             speakers.emplace_back(code);
         }
     }
-    vifi.setItems(std::move(speakers));
+    return speakers;
+}
+
+}  // namespace
+
+void Tf_retc::VirtFiles(const std::vector<std::string>& lines) {
+    vifi.clear();
+    vifi.setItems(
+        speakerCodes(lines.size(), [&lines](size_t i) { return std::string_view(lines[i]); }));
+}
+
+void Tf_retc::VirtFiles(const ParsedCodeFile& file) {
+    vifi.clear();
+    vifi.setItems(speakerCodes(static_cast<size_t>(file.size()),
+                               [&file](size_t i) { return file[static_cast<int>(i)].text; }));
 }
 
 bool Tf_retc::readyToCount() const {
@@ -216,22 +235,27 @@ void Tf_retc::b_okClick() {
     std::vector<FrequencyCount> counts;
     bool speakerCodesTold = false;
 
+    // One data file's section at a time, written to the report file and let go; the
+    // buffers of one file are used again for the next.
+    ReportText section;
+    std::string text;
+    ParsedCodeFile file;
+    RetrievalRoom room;
     for (const auto& entry : entries) {
         Edit2.setText(asciiLower(entry));
         const std::string name = codeFileName(entry);
         const std::string path = codeFilePath(run_.CodDir, entry);
-        if (!files_.fileExists(path)) {
+        if (!files_.readWholeTextIfFile(path, text)) {
             // The run ends here; the report file holds the data files before this one.
             dialogs_.message(MessageTexts[76] + name + MessageTexts[77] + "\r" +
                              OwnTexts::kCodeFileMissingHint);
             showCloseOnly();
             return;
         }
-        std::vector<std::string> lines = files_.readLines(path);
         ListBox2.add(name);
         Repaint();
-        VirtFiles(lines);
-        const ParsedCodeFile file(std::move(lines));
+        file.parse(text, usesPositions(options));
+        VirtFiles(file);
         if (mode == RetrievalMode::kFrequency && options.speakers && !speakerCodesTold) {
             speakerCodesTold = true;
             for (const auto& code : codes) {
@@ -242,12 +266,14 @@ void Tf_retc::b_okClick() {
             }
         }
         counts.clear();
-        writeRetrievalSection(options, entry, file, vifi.Items(), codes, run_.ReportLines, &counts);
+        section.clear();
+        writeRetrievalSection(options, entry, file, vifi.Items(), codes, section, &counts, &room);
         if (mode == RetrievalMode::kFrequency) {
             table.addRow(entry, counts);
         }
-        report.save();
+        report.append(section.text());
     }
+    section.release();
     if (mode == RetrievalMode::kFrequency) {
         finishCount(report, table);
         return;
@@ -270,7 +296,7 @@ void Tf_retc::finishCount(GrowingReport& report, const CountTable& table) {
     SG.BringToFront();
 
     const std::string base = ToUtf8(baseName_);
-    files_.writeLines(FileSystem::join(run_.ResDir, base + ".txt"), run_.ReportLines);
+    report.copyTo(FileSystem::join(run_.ResDir, base + ".txt"));
     report.finish();
     const std::string tableName = base + "_DT.CSV";
     run_.ReportLines = table.lines();

@@ -19,6 +19,7 @@
 #include "core/window.h"
 #include "core/window_host.h"
 #include "retrieval/count_table.h"
+#include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
 
@@ -65,6 +66,7 @@ public:
 
     // Fills vifi with the speaker codes of a code file's lines, each distinct text once.
     void VirtFiles(const std::vector<std::string>& lines);
+    void VirtFiles(const ParsedCodeFile& file);
 
     // The chosen catalog's file name up to its first "."; empty before a choice.
     const std::string& catalogBaseName() const { return baseName_; }

@@ -18,6 +18,10 @@ cmake --build "$build_dir" --parallel --target tirvo8
 
 mkdir -p "$demo/prg" "$demo/cod" "$demo/mco" "$demo/res"
 
+# The program's manual and about text, from the build; a copy older than the build's is
+# updated.
+cp -u "$build_dir/ui/help.txt" "$build_dir/ui/about.txt" "$demo/prg/"
+
 # Short interviews, spoken by espeak-ng; only made when missing.
 record() {
   local file="$demo/$1" voice="$2" text="$3"

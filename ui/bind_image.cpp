@@ -6,7 +6,7 @@
 
 namespace tirvo::ui {
 
-// Pictures come from the program's resources, ":/pictures/<name>.jpg".
+// Pictures come from the program's resources, ":/pictures/<name>.png".
 bool bindImage(Control& control, QObject& target, Binding& binding) {
     auto* model = dynamic_cast<Image*>(&control);
     auto* widget = qobject_cast<QLabel*>(&target);
@@ -20,7 +20,7 @@ bool bindImage(Control& control, QObject& target, Binding& binding) {
             widget->setProperty("picture", name);
             widget->setPixmap(name.isEmpty()
                                   ? QPixmap()
-                                  : QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(name)));
+                                  : QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)));
         }
         widget->setScaledContents(model->stretch());
     };

@@ -229,7 +229,15 @@ private:
         forward(watched, event);
         // On a press the list may only move its current item and select on release; that
         // release then reports it.
-        report(type != QEvent::MouseButtonRelease);
+        if (type == QEvent::MouseButtonPress) {
+            clickedInPress_ = false;
+        }
+        clickedInPress_ = report(type != QEvent::MouseButtonRelease) || clickedInPress_;
+        if (!clickedInPress_ && type == QEvent::MouseButtonRelease &&
+            model_.clicksWhenReselected() &&
+            widget_.itemAt(event.position().toPoint()) != nullptr) {
+            binding_.invoke([&] { model_.click(); });
+        }
         if (type == QEvent::MouseButtonDblClick) {
             binding_.invoke([&] { model_.doubleClick(); });
         }
@@ -248,7 +256,8 @@ private:
         event.accept();
     }
 
-    void report(bool selectionOnly) {
+    // True when the selection changed, which the model is told with a click.
+    bool report(bool selectionOnly) {
         const std::vector<int> rows = selectedRows(widget_);
         shown_.assign(static_cast<size_t>(widget_.count()), false);
         for (const int row : rows) {
@@ -267,6 +276,7 @@ private:
                 model_.click();
             });
         }
+        return changed;
     }
 
     ListBox& model_;
@@ -276,6 +286,8 @@ private:
     // About how many pieces Qt keeps the selection in.
     int pieces_ = 0;
     bool forwarding_ = false;
+    // Whether the press now going on has been reported as a click already.
+    bool clickedInPress_ = false;
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "player/libvlc_player.h"
 #include "player/media_player.h"
 #include "ui/control_binders.h"
 
@@ -67,18 +66,16 @@ bool bindPlayer(Control& control, QObject& target, Binding& binding) {
     mouse.down = [model](MouseButton button, QPoint) { model->mouseDown(button); };
     watchMouse(*widget, binding, std::move(mouse));
 
-    if (auto* player = dynamic_cast<LibVlcPlayer*>(&model->player())) {
-        QObject* context = binding.context();
-        // Runs on libvlc's threads. setWakeUp waits for a running wake-up, so once the
-        // hook is reset below no call can reach the context; calls already posted die with it.
-        player->setWakeUp([context, &binding, player] {
-            QMetaObject::invokeMethod(
-                context,
-                [&binding, player] { binding.invoke([player] { player->drainEvents(); }); },
-                Qt::QueuedConnection);
-        });
-        QObject::connect(context, &QObject::destroyed, [player] { player->setWakeUp(nullptr); });
-    }
+    MediaPlayer* player = &model->player();
+    QObject* context = binding.context();
+    // Runs on the player's threads (libvlc's). setWakeUp waits for a running wake-up, so once
+    // the hook is reset below no call can reach the context; calls already posted die with it.
+    player->setWakeUp([context, &binding, player] {
+        QMetaObject::invokeMethod(
+            context, [&binding, player] { binding.invoke([player] { player->drainEvents(); }); },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(context, &QObject::destroyed, [player] { player->setWakeUp(nullptr); });
     return true;
 }
 

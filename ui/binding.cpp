@@ -1,5 +1,8 @@
 #include "ui/binding.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <stdexcept>
 #include <string>
 
@@ -30,15 +33,37 @@ void Binding::listen(Control& control, Control::Listener listener) {
     listeners_.emplace_back(&control, control.listen(std::move(listener)));
 }
 
+namespace {
+
+// A handler that works long asks for this between its steps, without returning to the event
+// loop: the window is laid out and painted now, so that it shows what is being worked on
+// instead of looking hung. A paint costs about a millisecond, far more than a small data
+// file, so asks within a frame of the last paint are let go; the next one shows the state.
+void repaintNow(QWidget& root, QElapsedTimer& painted) {
+    if (painted.isValid() && painted.elapsed() < kRepaintIntervalMs) {
+        return;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    root.repaint();
+    painted.start();
+}
+
+}  // namespace
+
 void bindAll(Binding& binding) {
     Window& model = binding.model();
     QWidget& root = binding.root();
     root.setWindowTitle(toQt(model.Caption()));
-    binding.listen(model, [&model, &root](const ControlChange&) {
-        if (root.windowTitle() != toQt(model.Caption())) {
-            root.setWindowTitle(toQt(model.Caption()));
-        }
-    });
+    binding.listen(model,
+                   [&model, &root, painted = QElapsedTimer()](const ControlChange& change) mutable {
+                       if (change.aspect == ControlChange::Aspect::Repaint) {
+                           repaintNow(root, painted);
+                           return;
+                       }
+                       if (root.windowTitle() != toQt(model.Caption())) {
+                           root.setWindowTitle(toQt(model.Caption()));
+                       }
+                   });
     for (const auto& [name, control] : model.controls()) {
         QObject* target = root.findChild<QObject*>(QString::fromStdString(name));
         if (target == nullptr) {

@@ -45,6 +45,9 @@ private:
     int depth_ = 0;
 };
 
+// A window model's Repaint paints the window at once, at most once in this time.
+constexpr int kRepaintIntervalMs = 25;
+
 // Binds every control of the model to the widget under root whose object name is the
 // control's name, and the window's caption to root's title. A control without a widget, or
 // with a widget of the wrong kind, is a programming error: it throws std::logic_error.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/editor_starter.h"
 #include "app/main_window.h"
@@ -13,7 +14,8 @@
 #include "core/handler_guard.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
-#include "player/libvlc_player.h"
+#include "player/lazy_player.h"
+#include "player/libvlc_module.h"
 #include "ui/main_window_view.h"
 #include "ui/process_watch.h"
 #include "ui/qt_dialogs.h"
@@ -40,8 +42,19 @@ int main(int argc, char** argv) {
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
     EditorStarter starter(processes, host, files);
+    // libvlc is loaded when a coding window first plays, not before the main window shows.
+    const std::string playerModule =
+        QCoreApplication::applicationDirPath().toStdString() + "/" + kLibVlcPlayerModule;
+    const auto loadPlayer = [playerModule]() -> std::unique_ptr<MediaPlayer> {
+        std::string problem;
+        std::unique_ptr<MediaPlayer> player = loadLibVlcPlayer(playerModule, problem);
+        if (!player) {
+            std::cerr << "tirvo8: " << problem << '\n';
+        }
+        return player;
+    };
     ProgramWindows windows({run, dialogs, host, files, starter, clock,
-                            [] { return std::make_unique<LibVlcPlayer>(); }});
+                            [loadPlayer] { return std::make_unique<LazyPlayer>(loadPlayer); }});
 
     std::unique_ptr<Tmmenu> menu;
     std::unique_ptr<ui::MainWindowView> view;

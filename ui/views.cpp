@@ -2,6 +2,8 @@
 
 #include "ui/catalog_view.h"
 #include "ui/coding_view.h"
+#include "ui/convert_view.h"
+#include "ui/help_views.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
 #include "ui/minimization_views.h"
@@ -30,6 +32,9 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_implgo", buildMinimizationView);
     host.registerView("Tf_implgn", buildMinimizationView);
     host.registerView("ReportViewer", buildReportViewerView);
+    host.registerView("Tf_convert", buildConvertView);
+    host.registerView("Tf_Hilfe", buildHelpView);
+    host.registerView("Tf_About", buildAboutView);
 }
 
 }  // namespace tirvo::ui

@@ -257,5 +257,22 @@ TEST_F(FileSystemTest, MakesAFolderAndToleratesOneThatExists) {
     EXPECT_THROW(files.makeFolder(dir.at("missing/reg")), FileError);
 }
 
+TEST_F(FileSystemTest, ReadsAWholeTextIntoTheRoomOfTheLastOneWhenTheFileIsThere) {
+    dir.write("cod/Long.tco", "    1    2A\r\n    3    4B\r\n");
+    dir.write("cod/short.tco", "\xEF\xBB\xBF    5    6C\r\n");
+    dir.write("cod/wide.tco", std::string("\xFF\xFEx\0\r\0\n\0", 8));
+    dir.makeFolder("cod/folder.tco");
+    std::string text;
+    EXPECT_TRUE(files.readWholeTextIfFile(dir.at("cod/long.tco"), text));
+    EXPECT_EQ(text, "    1    2A\r\n    3    4B\r\n");
+    EXPECT_TRUE(files.readWholeTextIfFile(dir.at("cod/short.tco"), text));
+    EXPECT_EQ(text, "    5    6C\r\n");
+    EXPECT_TRUE(files.readWholeTextIfFile(dir.at("cod/wide.tco"), text));
+    EXPECT_EQ(text, "x\r\n");
+    EXPECT_FALSE(files.readWholeTextIfFile(dir.at("cod/missing.tco"), text));
+    EXPECT_FALSE(files.readWholeTextIfFile(dir.at("cod/folder.tco"), text));
+    EXPECT_EQ(files.readWholeText(dir.at("cod/LONG.TCO")), "    1    2A\r\n    3    4B\r\n");
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -278,5 +278,63 @@ TEST_F(FileWritesTest, AnAppendBeyondTheSizeLimitIsCutOffAgain) {
     EXPECT_EQ(dir.read("res/r.txt"), "line 1\r\n");
 }
 
+TEST_F(FileWritesTest, LineTextsAreWrittenAndAppendedAsTheirLinesWouldBe) {
+    dir.makeFolder("res");
+    files.writeLineText(dir.at("res/r.txt"), "one\r\ntwo\r\n");
+    files.appendLineText(dir.at("res/r.txt"), "three\r\n");
+    files.appendLineText(dir.at("res/r.txt"), "");
+    EXPECT_EQ(dir.read("res/r.txt"), "one\r\ntwo\r\nthree\r\n");
+    // Text that begins like a byte-order mark gets one before it, as writeLines gives it.
+    const std::string start = "\xEF\xBB\xBF";
+    files.writeLineText(dir.at("res/m.txt"), start + "x\r\n");
+    files.writeLines(dir.at("res/n.txt"), {start + "x"});
+    EXPECT_EQ(dir.read("res/m.txt"), dir.read("res/n.txt"));
+    files.remove(dir.at("res/m.txt"));
+    files.appendLineText(dir.at("res/m.txt"), start + "x\r\n");
+    files.appendLineText(dir.at("res/m.txt"), start + "y\r\n");
+    EXPECT_EQ(files.readLines(dir.at("res/m.txt")), (Lines{start + "x", start + "y"}));
+}
+
+TEST_F(FileWritesTest, AnAppenderAddsEachTextInOneWriteAndCutsAFailedOneOff) {
+    dir.write("res/r.txt", "line 1\r\n");
+    FailingFileSystem failing;
+    FileSystem::Appender appender(failing, dir.at("res/r.txt"));
+    appender.append("line 2\r\nline 3\r\n");
+    EXPECT_EQ(failing.writes(), 1);
+    failing.failWrite(1, 5);
+    EXPECT_THROW(appender.append("line 4\r\n"), FileError);
+    EXPECT_EQ(dir.read("res/r.txt"), "line 1\r\nline 2\r\nline 3\r\n");
+    appender.append("line 5\r\n");
+    appender.close();
+    EXPECT_EQ(dir.read("res/r.txt"), "line 1\r\nline 2\r\nline 3\r\nline 5\r\n");
+}
+
+TEST_F(FileWritesTest, AnAppenderToANewFileMarksTextThatBeginsLikeAMark) {
+    dir.makeFolder("res");
+    FileSystem::Appender appender(files, dir.at("res/new.txt"));
+    appender.append("\xFF\xFEx\r\n");
+    appender.append("\xFF\xFEy\r\n");
+    appender.close();
+    EXPECT_EQ(dir.read("res/new.txt"), "\xEF\xBB\xBF\xFF\xFEx\r\n\xFF\xFEy\r\n");
+}
+
+TEST_F(FileWritesTest, CopiesAFileOfAnySizeAndReplacesTheTargetWhole) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i) {
+        bytes += "line " + std::to_string(i) + "\r\n";
+    }
+    dir.write("res/work.txt", bytes);
+    dir.write("res/copy.txt", "an older copy\r\n");
+    files.copyFile(dir.at("res/work.txt"), dir.at("res/COPY.TXT"));
+    EXPECT_EQ(dir.read("res/copy.txt"), bytes);
+    EXPECT_THROW(files.copyFile(dir.at("res/missing.txt"), dir.at("res/copy.txt")), FileError);
+    EXPECT_EQ(dir.read("res/copy.txt"), bytes);
+    FailingFileSystem failing;
+    failing.failWrite(1);
+    dir.write("res/work.txt", "short\r\n");
+    EXPECT_THROW(failing.copyFile(dir.at("res/work.txt"), dir.at("res/copy.txt")), FileError);
+    EXPECT_EQ(dir.read("res/copy.txt"), bytes);
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -153,5 +153,38 @@ TEST_F(ReportTest, AGrowingReportStoppedEarlyLeavesNoLinesAndStartsNothing) {
     EXPECT_EQ(report(), "file 1\r\n");
 }
 
+// The file is the record: what is saved no longer waits in ReportLines.
+TEST_F(ReportTest, AGrowingReportLetsGoOfWhatItSaved) {
+    GrowingReport growing(run, files, starter);
+    growing.begin();
+    run.ReportLines = {"file 1", "  hit"};
+    growing.save();
+    EXPECT_TRUE(run.ReportLines.empty());
+    growing.append("file 2\r\n  hit\r\n");
+    run.ReportLines.push_back("file 3");
+    growing.append("file 4\r\n");
+    EXPECT_TRUE(run.ReportLines.empty());
+    EXPECT_EQ(report(), "file 1\r\n  hit\r\nfile 2\r\n  hit\r\nfile 3\r\nfile 4\r\n");
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\n  hit\r\nfile 2\r\n  hit\r\nfile 3\r\nfile 4\r\n");
+    EXPECT_EQ(starter.starts().size(), 1u);
+}
+
+TEST_F(ReportTest, AGrowingReportCopiesTheFileAsItStands) {
+    dir.write("my study/res/work.}}}", "an earlier report\r\n");
+    GrowingReport growing(run, files, starter);
+    growing.begin();
+    // Nothing saved yet: the copy is of this report, empty, not of the earlier one.
+    growing.copyTo(dir.at("my study/res/empty.txt"));
+    EXPECT_EQ(dir.read("my study/res/empty.txt"), "");
+    growing.append("file 1\r\n");
+    run.ReportLines.push_back("file 2");
+    growing.copyTo(dir.at("my study/res/copy.txt"));
+    EXPECT_EQ(dir.read("my study/res/copy.txt"), "file 1\r\nfile 2\r\n");
+    growing.append("file 3\r\n");
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\nfile 2\r\nfile 3\r\n");
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -379,5 +379,77 @@ TEST_F(RetrievalWindowTest, ACountOfFifteenCodesHasFifteenColumns) {
     EXPECT_EQ(w.SG.ColCount(), 16);
 }
 
+// Each write the report gets, and what ReportLines held as it was made.
+class WatchedWrites : public FileSystem {
+public:
+    struct Write {
+        std::string path;
+        std::string bytes;
+        size_t reportLines;
+    };
+    explicit WatchedWrites(const RunState& run) : run_(run) {}
+    mutable std::vector<Write> writes;
+
+protected:
+    int putBytes(int fd, std::string_view bytes, const std::string& path) const override {
+        writes.push_back({path, std::string(bytes), run_.ReportLines.size()});
+        return FileSystem::putBytes(fd, bytes, path);
+    }
+
+private:
+    const RunState& run_;
+};
+
+TEST_F(RetrievalWindowTest, EachDataFileGoesToTheReportFileOnceDoneWithoutStayingInMemory) {
+    for (const int mode : {10, 22, 40}) {
+        const WatchedWrites watched(run);
+        run.TaskCode = mode;
+        host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
+        Tf_retc w(run, dialogs, host, watched, starter);
+        w.Edit1.setText("*.cco");
+        w.shown();
+        w.FileListBox1.userClick(w.FileListBox1.indexOf("emotions.cco"));
+        w.b_ok.click();
+        std::vector<std::string> sections;
+        std::string written;
+        for (const auto& write : watched.writes) {
+            if (write.path.ends_with("work.}}}")) {
+                sections.push_back(write.bytes);
+                written += write.bytes;
+                EXPECT_EQ(write.reportLines, 0u) << mode;
+            }
+        }
+        // One write for each of the three data files, each beginning with its heading.
+        ASSERT_EQ(sections.size(), 3u) << mode;
+        EXPECT_NE(sections[1].find(">>b.mp3<<"), std::string::npos) << mode;
+        EXPECT_EQ(sections[1].find(">>notes.txt<<"), std::string::npos) << mode;
+        EXPECT_EQ(written, dir.read("s/res/work.}}}")) << mode;
+        EXPECT_TRUE(run.ReportLines.empty());
+    }
+}
+
+TEST_F(RetrievalWindowTest, TheCountsResultTextIsTheReportEvenWithoutDataFiles) {
+    dir.write("s/cod/p.nam", "");
+    dir.write("s/res/work.}}}", "an older report\r\n");
+    dir.write("s/res/emotions.txt", "an older result\r\n");
+    Tf_retc& w = open(40);
+    chooseCatalog("emotions.cco");
+    w.b_ok.click();
+    EXPECT_EQ(dir.read("s/res/work.}}}"), "");
+    EXPECT_EQ(dir.read("s/res/emotions.txt"), "");
+    EXPECT_TRUE(w.closing());
+}
+
+TEST_F(RetrievalWindowTest, ACountEndedByAMissingCodeFileLeavesTheReportOfTheFilesBefore) {
+    std::filesystem::remove(dir.at("s/cod/notes.tco"));
+    Tf_retc& w = open(40);
+    chooseCatalog("emotions.cco");
+    w.b_ok.click();
+    const std::string full = expected("40.txt");
+    EXPECT_EQ(dir.read("s/res/work.}}}"), full.substr(0, full.find("  |||", full.find(">>b.mp3"))));
+    EXPECT_EQ(dir.entries("s/res"), Lines{"work.}}}"});
+    EXPECT_TRUE(run.ReportLines.empty());
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -117,6 +117,25 @@ TEST(ListBoxBinder, AClickSelectsTheItemThenClicksOnce) {
     EXPECT_EQ(list.selectedItems(), std::vector<std::string>{"a"});
 }
 
+TEST(ListBoxBinder, AListThatClicksWhenReselectedCountsAClickOnItsSelectedItem) {
+    ListBox list;
+    BinderFixture f;
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    list.setClicksWhenReselected(true);
+    list.setItems({"a", "b"});
+    list.setItemIndex(1);
+    f.model.addControl("ListBox1", list);
+    auto* widget = f.widget<QListWidget>("ListBox1");
+    f.bind();
+
+    clickItem(*widget, 1);
+    EXPECT_EQ(clicks, 1);
+    clickItem(*widget, 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.ItemIndex(), 0);
+}
+
 TEST(ListBoxBinder, ARightPressReportsTheButtonAndSelectsNothing) {
     ListBox list;
     BinderFixture f;

@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/text_table.h"
 #include "retrieval/distance_dialog.h"
@@ -81,6 +86,56 @@ TEST_F(RetrievalViewsTest, RetrievesTheCodesOfTheCatalogChosenInTheList) {
     EXPECT_EQ(starter.starts().size(), 1u);
     EXPECT_TRUE(model.closing());
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// What a line edit shows each time it is painted.
+class PaintedTexts : public QObject {
+public:
+    std::vector<std::string> texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            texts.push_back(static_cast<QLineEdit*>(watched)->text().toStdString());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every write to the disk takes longer than a frame of the window.
+class SlowWrites : public FileSystem {
+protected:
+    int putBytes(int fd, std::string_view bytes, const std::string& path) const override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ui::kRepaintIntervalMs + 5));
+        return FileSystem::putBytes(fd, bytes, path);
+    }
+};
+
+TEST_F(RetrievalViewsTest, TheProgressShowsTheDataFileWorkedOnWhileTheRunGoesOn) {
+    dir.write("s/cod/p.nam", "a.mp3\r\nB.mp3\r\nc.mp3\r\n");
+    dir.write("s/cod/b.tco", "    5   15Joy\r\n");
+    dir.write("s/cod/c.tco", "    5   15Joy\r\n");
+    run.TaskCode = 10;
+    const SlowWrites slow;
+    Tf_retc model(run, dialogs, host, slow, starter);
+    auto dialog = ui::buildRetrievalView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    clickItem(dialog->findChild<QListWidget*>("FileListBox1"), 0);
+    PaintedTexts painted;
+    dialog->findChild<QLineEdit*>("Edit2")->installEventFilter(&painted);
+    // The whole run happens inside the click, without the event loop: only the window's own
+    // repaints show it. Each data file after the first comes a slow report write after the
+    // last paint.
+    QTest::mouseClick(dialog->findChild<QPushButton*>("b_ok"), Qt::LeftButton);
+    EXPECT_TRUE(model.closing());
+    for (const char* shown : {"b.mp3", "c.mp3"}) {
+        EXPECT_NE(std::find(painted.texts.begin(), painted.texts.end(), shown), painted.texts.end())
+            << shown;
+    }
 }
 
 TEST_F(RetrievalViewsTest, TheCountTableFitsItsDataFilesAndCodes) {

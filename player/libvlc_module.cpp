@@ -1,0 +1,39 @@
+#include "player/libvlc_module.h"
+
+#include <dlfcn.h>
+
+#include "player/libvlc_module_entry.h"
+
+namespace tirvo {
+
+const char* const kLibVlcPlayerModule = TIRVO_PLAYER_MODULE;
+
+std::unique_ptr<MediaPlayer> loadLibVlcPlayer(const std::string& modulePath, std::string& problem,
+                                              const std::vector<std::string>& options) {
+    void* module = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* error = ::dlerror();
+        problem =
+            "The player cannot be loaded: " + std::string(error != nullptr ? error : modulePath);
+        return nullptr;
+    }
+    auto* make = reinterpret_cast<NewLibVlcPlayer*>(::dlsym(module, kNewLibVlcPlayerSymbol));
+    if (make == nullptr) {
+        problem = "The player module " + modulePath + " has no " + kNewLibVlcPlayerSymbol;
+        return nullptr;
+    }
+    std::vector<const char*> arguments;
+    arguments.reserve(options.size());
+    for (const auto& option : options) {
+        arguments.push_back(option.c_str());
+    }
+    char why[512] = {};
+    std::unique_ptr<MediaPlayer> player(
+        make(arguments.data(), static_cast<int>(arguments.size()), why, sizeof why));
+    if (!player) {
+        problem = why;
+    }
+    return player;
+}
+
+}  // namespace tirvo

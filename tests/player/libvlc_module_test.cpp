@@ -1,0 +1,68 @@
+// The program's player as the program gets it: the libvlc adapter loaded from its module by a
+// lazy player at the first play, with libvlc's dummy outputs.
+#include "player/libvlc_module.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "player/lazy_player.h"
+#include "tests/player/sine_wav.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(LibVlcModule, TheLazyPlayerLoadsTheModuleAndPlays) {
+    testing::TempDir dir;
+    dir.write("three.wav", testing::sineWav(3000));
+    std::string problem;
+    LazyPlayer player([&] {
+        return loadLibVlcPlayer(TIRVO_PLAYER_MODULE_PATH, problem,
+                                {"--aout=dummy", "--vout=dummy", "--no-video"});
+    });
+    std::atomic<bool> woken = false;
+    player.setWakeUp([&] { woken = true; });
+    std::vector<long long> lengths;
+    std::vector<long long> times;
+    player.OnMediaPlayerLengthChanged = [&](long long length) { lengths.push_back(length); };
+    player.OnMediaPlayerTimeChanged = [&](long long time) { times.push_back(time); };
+    player.play(dir.at("three.wav"));
+    if (!problem.empty()) {
+        GTEST_SKIP() << "libvlc is not usable here: " << problem;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + milliseconds(3000);
+    while ((lengths.empty() || times.size() < 2) && std::chrono::steady_clock::now() < deadline) {
+        player.drainEvents();
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_NEAR(lengths.back(), 3000, 100);
+    EXPECT_GE(times.size(), 2u);
+    EXPECT_TRUE(woken);
+    EXPECT_EQ(player.state(), PlayerState::Playing);
+    player.stop();
+}
+
+TEST(LibVlcModule, AModuleThatIsMissingIsNamed) {
+    std::string problem;
+    EXPECT_EQ(loadLibVlcPlayer("/nonexistent/tirvo8-player.so", problem), nullptr);
+    EXPECT_NE(problem.find("/nonexistent/tirvo8-player.so"), std::string::npos) << problem;
+}
+
+TEST(LibVlcModule, AnOptionLibvlcRefusesGivesNoPlayerAndSaysWhy) {
+    std::string problem;
+    const auto player =
+        loadLibVlcPlayer(TIRVO_PLAYER_MODULE_PATH, problem, {"--no-such-option-of-vlc"});
+    if (player) {
+        GTEST_SKIP() << "this libvlc accepts unknown options";
+    }
+    EXPECT_NE(problem.find("libvlc"), std::string::npos) << problem;
+}
+
+}  // namespace
+}  // namespace tirvo
