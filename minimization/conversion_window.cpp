@@ -41,7 +41,6 @@ Tf_impltr::Tf_impltr(RunState& run, Dialogs& dialogs, const FileSystem& files,
     CancelBtn.setCancel(true);
 
     FileListBox1.OnClick = [this] { FileListBox1Click(); };
-    Spcutoff.OnChange = [this] { SpcutoffChange(); };
     OKBtn2.OnClick = [this] { OKBtn2Click(); };
     OKBtn3.OnClick = [this] { OKBtn3Click(); };
     b_savo.OnClick = [this] { b_savoClick(); };
@@ -53,7 +52,7 @@ Tf_impltr::Tf_impltr(RunState& run, Dialogs& dialogs, const FileSystem& files,
 void Tf_impltr::FormShow() {
     setCaption(CaptionTexts[76] + MessageTexts[39] + run_.ProjectName + ")");
     Spcutoff.setValue(kCutoffDefault);
-    SpcutoffChange();
+    p_cutoff.setCaption(MessageTexts[125] + Spcutoff.Text() + "%)");
     Label1.setCaption(CaptionTexts[196]);
     Label2.setCaption(MessageTexts[10]);
     l_col.setCaption(CaptionTexts[137]);
@@ -71,12 +70,6 @@ void Tf_impltr::FormShow() {
     p_select.setVisible(true);
     FileListBox1.setMask("*_DT.csv");
     FileListBox1.setDirectory(run_.ResDir);
-}
-
-void Tf_impltr::SpcutoffChange() {
-    // The caption follows the field, so that it never names a cut-off other than the one
-    // the conversion takes.
-    p_cutoff.setCaption(MessageTexts[125] + Spcutoff.Text() + "%)");
 }
 
 void Tf_impltr::FileListBox1Click() {

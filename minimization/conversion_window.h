@@ -51,7 +51,6 @@ public:
     Button b_savc;
 
     void FileListBox1Click();
-    void SpcutoffChange();
     void OKBtn2Click();
     void OKBtn3Click();
     void b_savoClick();

@@ -207,15 +207,16 @@ void Tf_impldw::FileListBox1Click() {
             row.push_back(table.cell(i, k));
         }
     }
-    // The counts are taken as read: the fields widen their ranges to hold them.
+    // The counts are taken as read: the fields widen their ranges to hold them. The grid
+    // shows the table before the fields change, since a change keeps what the grid shows.
     spcol.setMinValue(std::min(kMinConditions, conditions));
     sprow.setMinValue(std::min(kMinCases, table.caseCount()));
     sprow.setMaxValue(std::max(kMaxCases, table.caseCount()));
     m_ = conditions;
     n_ = table.caseCount();
+    showCounts();
     spcol.setValue(m_);
     sprow.setValue(n_);
-    showCounts();
     SG.Repaint();
     Panel4.setVisible(false);
 }
