@@ -161,7 +161,9 @@ void MinimizationWindow::Druessi() {
         if (files_.fileExists(legendPath)) {
             legend = files_.readLines(legendPath);
         }
-        run_.ReportLines = reportHeading(Edit2.Text(), criterionCol_, criterion_, legend, primes);
+        const std::vector<std::string> heading =
+            reportHeading(Edit2.Text(), criterionCol_, criterion_, legend, primes);
+        run_.ReportLines.insert(run_.ReportLines.end(), heading.begin(), heading.end());
     }
     Imemb();
     if (!primes.empty() && !result_.choice.uncovered.empty()) {
