@@ -167,5 +167,14 @@ fi
 
 missing "$demo/cod" emotions.cco && crlf anger fear joy pride > "$demo/cod/emotions.cco"
 
+# For the logical minimization: a data table of counts, and a truth table of eight cases
+# with its legend.
+missing "$demo/res" survey_DT.csv && crlf ';A;B;C' '1;4;0;2' '2;1;3;0' '3;5;1;3' '4;0;4;1' \
+  '5;2;2;4' '6;3;0;1' > "$demo/res/survey_DT.csv"
+missing "$demo/res" study_TT.csv && crlf ';A;B;C;D' '1;A;B;C;D' '2;A;B;c;D' '3;a;B;C;D' \
+  '4;A;b;c;d' '5;a;b;C;d' '6;a;b;c;d' '7;A;B;C;D' '8;a;B;c;d' > "$demo/res/study_TT.csv"
+missing "$demo/res" study_TT.bed && crlf 'A: anger coded' 'B: family named' 'C: humour' \
+  'D: coping (the criterion)' > "$demo/res/study_TT.bed"
+
 cd "$demo/prg"
 exec "$build_dir/ui/tirvo8"
