@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -268,6 +269,38 @@ TEST_F(MinimizationWindowTest, AReportWhoseImplicantsCoverEverythingHasNoUncover
         EXPECT_EQ(line.find(OwnTexts::kUncoveredConfigurations), std::string::npos);
     }
 }
+
+class MinimizationWrapTest : public MinimizationWindowTest,
+                             public ::testing::WithParamInterface<int> {};
+
+TEST_P(MinimizationWrapTest, TheMemberCasesStandFifteenToALine) {
+    const int members = GetParam();
+    std::string table = ";A;B;C\r\n";
+    for (int i = 1; i <= members; ++i) {
+        table += std::to_string(i) + ";A;B;C\r\n";
+    }
+    dir.write("s/res/w_TT.csv", table);
+    minimize(Criterion::True, "w_TT.csv", 3);
+    const Lines lines = reportLines();
+    const auto heading = std::find(lines.begin(), lines.end(), " ---> 1. implicant: AB - cases:");
+    ASSERT_NE(heading, lines.end());
+    Lines numbers;
+    for (auto line = heading + 1; line != lines.end() && *line != " " + kUnderscores; ++line) {
+        numbers.push_back(*line);
+    }
+    Lines expected;
+    for (int first = 1; first <= members; first += 15) {
+        std::string line = " ";
+        for (int i = first; i < first + 15 && i <= members; ++i) {
+            const std::string n = std::to_string(i);
+            line += std::string(4 - n.size(), ' ') + n;
+        }
+        expected.push_back(line);
+    }
+    EXPECT_EQ(numbers, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, MinimizationWrapTest, ::testing::Values(15, 16, 30));
 
 TEST_F(MinimizationWindowTest, PrintAndSaveWriteTheGridAsAReport) {
     open(Criterion::True);
