@@ -10,6 +10,7 @@
 #include "coding/master_delete_window.h"
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
+#include "linkages/lipre_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_window.h"
 
@@ -50,6 +51,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_Hilfe") {
         return std::make_unique<Tf_Hilfe>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_lipre") {
+        return std::make_unique<Tf_lipre>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_About") {
         return std::make_unique<Tf_About>(s.run, s.dialogs, s.files);
