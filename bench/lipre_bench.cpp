@@ -1,9 +1,9 @@
 // The pre-constructed linkage structures on code files of 2,000 codings: each structure's
 // test over one parsed file (Engine), and a whole run through the window's Continue over a
 // project of 40 such files, reading the code files and writing the report (Run). A file
-// holds 100 speaker segments of two speakers, two profile codings and codings of 40 codes
-// at random places, 5 to 150 units long; the entries are Code 0 to Code 3 (structure 10:
-// the speaker /$A and Code 1 to Code 3) at the distance 30.
+// holds 100 speaker segments of two speakers, two profile codings and codings of 8 codes
+// at random places, 5 to 150 units long, so that they overlap densely; the entries are Code 0 to
+// Code 3 (structure 10: the speaker /$A and Code 1 to Code 3) at the distance 30.
 //
 // Counters: hits per file, report_lines per file.
 #include <benchmark/benchmark.h>
@@ -27,8 +27,8 @@ using namespace tirvo;
 
 constexpr int kCodings = 2000;
 constexpr int kSegments = 100;
-constexpr int kSegmentLength = 600;
-constexpr int kCodes = 40;
+constexpr int kSegmentLength = 100;
+constexpr int kCodes = 8;
 constexpr int kFiles = 40;
 
 std::string codeLine(int start, int end, const std::string& code) {
@@ -101,6 +101,7 @@ void BM_EngineProfile(benchmark::State& state) {
 void BM_Run(benchmark::State& state) {
     const int structure = static_cast<int>(state.range(0));
     testing::TempDir dir;
+    dir.makeFolder("cod");
     FileSystem files;
     std::vector<std::string> catalog;
     for (int f = 0; f < kFiles; ++f) {
