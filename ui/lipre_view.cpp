@@ -108,7 +108,9 @@ std::unique_ptr<ModelDialog> buildLipreView(Window& model) {
     }
     auto* progress = named<QProgressBar>(root, "PB1");
     progress->setOrientation(Qt::Vertical);
-    buttons->addWidget(progress, 1, Qt::AlignHCenter);
+    progress->setFixedHeight(240);
+    buttons->addWidget(progress, 0, Qt::AlignHCenter);
+    buttons->addStretch();
     grid->addLayout(buttons, 0, 1, 2, 1);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
