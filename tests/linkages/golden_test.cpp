@@ -58,5 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"s6_speaker.txt", 6, {"/$Ann", "Joy", "Fear"}, {"30"}},
                       GoldenCase{"s6_profile.txt", 6, {"/age", "Anger", "/$Bob"}, {"30"}}));
 
+INSTANTIATE_TEST_SUITE_P(
+    Structures7To12, LipreGoldenTest,
+    ::testing::Values(
+        GoldenCase{"s7.txt", 7, {"Anger", "Joy", "Fear", "Calm"}, {"30"}},
+        GoldenCase{"s7_speaker.txt", 7, {"/$Ann", "Joy", "Fear", "Anger"}, {"30"}},
+        GoldenCase{"s7_profile.txt", 7, {"/age", "Joy", "Fear", "Anger"}, {"30"}},
+        GoldenCase{"s8.txt", 8, {"Fear", "Joy", "Anger"}, {}},
+        GoldenCase{"s8_speaker.txt", 8, {"/$Ann", "Anger", "Joy"}, {}},
+        GoldenCase{"s8_profile.txt", 8, {"/age", "Joy", "Anger"}, {}},
+        GoldenCase{"s9.txt", 9, {"Fear", "Joy", "Anger"}, {"10"}},
+        GoldenCase{"s9_speaker.txt", 9, {"/$Bob", "Joy", "Anger"}, {"10"}},
+        GoldenCase{"s9_profile.txt", 9, {"/age", "Joy", "Fear"}, {"10"}},
+        GoldenCase{"s10_two.txt", 11, {"/$Ann", "Joy", "", ""}, {"30"}},
+        GoldenCase{"s10_three.txt", 11, {"/$Ann", "Anger", "Joy", ""}, {"30"}},
+        GoldenCase{"s10_four.txt", 11, {"/$Bob", "Joy", "Anger", "Fear"}, {"20"}},
+        GoldenCase{"s11.txt", 12, {"Anger", "Joy", "Fear", "Joy"}, {"10", "20"}},
+        GoldenCase{"s11_speaker.txt", 12, {"Anger", "Joy", "/$Bob", "Joy"}, {"10", "20"}},
+        GoldenCase{"s11_profile.txt", 12, {"/age", "Joy", "Fear", "Anger"}, {"10", "20"}},
+        GoldenCase{"s12.txt", 13, {"Anger", "Fear", "Joy", "Anger"}, {"10"}},
+        GoldenCase{"s12_speaker.txt", 13, {"/$Ann", "Fear", "Joy", "Anger"}, {"10"}},
+        GoldenCase{"s12_profile.txt", 13, {"Anger", "/age", "Joy", "Fear"}, {"10"}}));
+
 }  // namespace
 }  // namespace tirvo
