@@ -137,15 +137,42 @@ TEST_F(LipreWindowTest, ContinueBeforeAChoiceIsRefused) {
     EXPECT_EQ(report(), "");
 }
 
-TEST_F(LipreWindowTest, RefusedEntriesWriteNothing) {
+struct RefusedCase {
+    const char* name;
+    int structure;
+    std::array<std::string, 4> codes;
+    std::array<std::string, 2> distances;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
+    return out << c.name;
+}
+
+class RefusedEntriesTest : public testing::LipreProjectTest,
+                           public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntriesTest, WriteNothing) {
+    const RefusedCase& c = GetParam();
     open();
-    enter(3, {"Anger", "Joy", ""});
+    enter(c.structure, c.codes, c.distances);
+    window->SeqCode.userEdit("SEQ");
+    dialogs.answer(Answer::Yes);
+    const std::string codes = dir.read("s/cod/a.tco");
     EXPECT_TRUE(pressContinue());
-    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[166]});
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[387], MessageTexts[166]}));
     EXPECT_EQ(report(), "");
+    EXPECT_EQ(dir.read("s/cod/a.tco"), codes);
     EXPECT_TRUE(run.ReportLines.empty());
     EXPECT_FALSE(window->OKBtn.visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedEntriesTest,
+    ::testing::Values(
+        RefusedCase{"a code missing", 3, {"Anger", "Joy", ""}, {"30", "30"}},
+        RefusedCase{"a negative distance", 5, {"Anger", "Joy", "Fear", "Calm"}, {"-5"}},
+        RefusedCase{"structure 10 without a speaker", 11, {"Anger", "Joy", "", ""}, {"30"}},
+        RefusedCase{"structure 10, C4 without C3", 11, {"/$Ann", "Joy", "", "Fear"}, {"30"}}));
 
 struct EntriesCase {
     const char* name;
