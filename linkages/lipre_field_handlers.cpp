@@ -170,8 +170,9 @@ void Tf_lipre::wireHandlers() {
         {9, &Tf_lipre::RadioButton9Click},   {11, &Tf_lipre::RadioButton11Click},
         {12, &Tf_lipre::RadioButton12Click}, {13, &Tf_lipre::RadioButton13Click},
     };
-    for (const auto& [structure, handler] : choices) {
-        radioButton(structure).OnClick = [this, handler] { (this->*handler)(); };
+    for (const auto& choice : choices) {
+        const Handler handler = choice.second;
+        radioButton(choice.first).OnClick = [this, handler] { (this->*handler)(); };
     }
     const std::pair<const char*, Handler> doubleClicks[] = {
         {"pe11", &Tf_lipre::pe11DblClick},   {"pe12", &Tf_lipre::pe12DblClick},
@@ -195,8 +196,9 @@ void Tf_lipre::wireHandlers() {
         {"pe132", &Tf_lipre::pe132DblClick}, {"pe133", &Tf_lipre::pe133DblClick},
         {"pe134", &Tf_lipre::pe134DblClick},
     };
-    for (const auto& [name, handler] : doubleClicks) {
-        field(name).OnDblClick = [this, handler] { (this->*handler)(); };
+    for (const auto& doubleClick : doubleClicks) {
+        const Handler handler = doubleClick.second;
+        field(doubleClick.first).OnDblClick = [this, handler] { (this->*handler)(); };
     }
 }
 
