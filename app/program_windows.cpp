@@ -13,6 +13,7 @@
 #include "minimization/conversion_window.h"
 #include "minimization/minimization_window.h"
 #include "minimization/table_editor_window.h"
+#include "linkages/lipre_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_window.h"
 
@@ -65,6 +66,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_Hilfe") {
         return std::make_unique<Tf_Hilfe>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_lipre") {
+        return std::make_unique<Tf_lipre>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_About") {
         return std::make_unique<Tf_About>(s.run, s.dialogs, s.files);

@@ -4,6 +4,7 @@
 #include "ui/coding_view.h"
 #include "ui/convert_view.h"
 #include "ui/help_views.h"
+#include "ui/lipre_view.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
 #include "ui/minimization_views.h"
@@ -35,6 +36,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_convert", buildConvertView);
     host.registerView("Tf_Hilfe", buildHelpView);
     host.registerView("Tf_About", buildAboutView);
+    host.registerView("Tf_lipre", buildLipreView);
 }
 
 }  // namespace tirvo::ui
