@@ -167,6 +167,11 @@ inline const std::string kConversionStopped =
     "The conversion stopped before anything was written:\r";
 inline const std::string kNothingConverted = "\rNothing was converted.";
 
+// Follows the message of a linkage window that finds no master code file.
+inline const std::string kNoMasterCodeFile =
+    "The project's master code file was not found, so there are no codes to choose.\r"
+    "Rebuild it with \"Working on Codes\" - \"Reconstruct master code file\".";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo

@@ -9,6 +9,7 @@
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
+#include "ui/speaker_comparison_view.h"
 #include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
@@ -27,6 +28,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_distan", buildDistanceView);
     host.registerView("Tf_table", buildTableView);
     host.registerView("ReportViewer", buildReportViewerView);
+    host.registerView("Tf_lipre2", buildSpeakerComparisonView);
     host.registerView("Tf_convert", buildConvertView);
     host.registerView("Tf_Hilfe", buildHelpView);
     host.registerView("Tf_About", buildAboutView);
