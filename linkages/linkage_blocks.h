@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "linkages/linkage_line_groups.h"
+#include "linkages/pre_constructed_engine.h"
+
+namespace tirvo {
+
+struct LinkageRoom::Parts {
+    LineGroup groups[4];
+    std::vector<int> found[3];
+};
+
+// What every structure's test works with for one code file.
+struct LinkageBlock {
+    const LinkageEntries& entries;
+    const ParsedCodeFile& file;
+    std::vector<std::string>& report;
+    FileAnalysis& result;
+    LinkageRoom::Parts& room;
+
+    const std::string& code(int field) const { return entries.codes[static_cast<size_t>(field)]; }
+    const ParsedLine& line(int index) const { return file[index]; }
+
+    // The distance of a field, 0 when speakerField holds a speaker code (the field is then
+    // not read).
+    int distance(int field, std::string_view speakerField) const;
+    int distance(int field) const;
+
+    // " " + start text + "-" + end text + ": " + code
+    void occurrence(int line, std::string_view code);
+    // Blanks(11) + " AND " + start text + "-" + end text + ": " + code
+    void plainHit(int line, std::string_view code);
+    // Blanks(11) + "/.../" + " AND " + ...
+    void nestedHit(int line, std::string_view code);
+    void text(std::string line) { report.push_back(std::move(line)); }
+    // Counts a hit and makes its sequence-code line.
+    void hit(int first, int last);
+    // Counts a hit of a structure that writes no sequence codes.
+    void hitWithoutSequence() { ++result.hits; }
+};
+
+// The lines of a group that start within the line, extended by distance; all of them when
+// the test is off.
+const std::vector<int>& startingWithin(const LinkageBlock& block, const LineGroup& group, int line,
+                                       long long distance, bool testOff, std::vector<int>& found);
+// The lines of a group that lie within the line; all of them when the test is off.
+const std::vector<int>& lyingWithin(const LinkageBlock& block, const LineGroup& group, int line,
+                                    bool testOff, std::vector<int>& found);
+
+void structure1(LinkageBlock& block);
+void structure2(LinkageBlock& block);
+void structure3(LinkageBlock& block);
+void structure4(LinkageBlock& block);
+void structure5(LinkageBlock& block);
+void structure6(LinkageBlock& block);
+void structure7(LinkageBlock& block);
+void structure8(LinkageBlock& block);
+void structure9(LinkageBlock& block);
+void structure10(LinkageBlock& block);
+void structure11(LinkageBlock& block);
+void structure12(LinkageBlock& block);
+
+}  // namespace tirvo

@@ -1,0 +1,133 @@
+// The run of the chosen structure over the code files of every data file in the catalog.
+#include <utility>
+
+#include "core/own_texts.h"
+#include "core/report.h"
+#include "core/strings.h"
+#include "core/text_table.h"
+#include "linkages/linkage_run_checks.h"
+#include "linkages/lipre_window.h"
+#include "linkages/sequence_codes.h"
+#include "projectfiles/master_code_file.h"
+#include "retrieval/parsed_code_file.h"
+
+namespace tirvo {
+
+namespace {
+
+// A run that ends early leaves no report lines behind.
+class ReportLinesOwner {
+public:
+    explicit ReportLinesOwner(std::vector<std::string>& lines) : lines_(lines) {}
+    ~ReportLinesOwner() {
+        if (!handedOver_) {
+            lines_.clear();
+        }
+    }
+    ReportLinesOwner(const ReportLinesOwner&) = delete;
+    ReportLinesOwner& operator=(const ReportLinesOwner&) = delete;
+    void handOver() { handedOver_ = true; }
+
+private:
+    std::vector<std::string>& lines_;
+    bool handedOver_ = false;
+};
+
+std::string codeFileOf(const RunState& run, const std::string& entry) {
+    return FileSystem::join(run.CodDir, linkageCodeFileName(entry));
+}
+
+}  // namespace
+
+void Tf_lipre::OKBtnClick() {
+    // The fields of this showing belong to the structure chosen in it, so a choice left
+    // from an earlier showing would analyse empty fields.
+    if (findLinkageStructure(LinkStructure) == nullptr) {
+        dialogs_.message(OwnTexts::kChooseLinkageStructure);
+        return;
+    }
+    if (!sequenceCodeAccepted()) {
+        return;
+    }
+    OKBtn.setVisible(false);
+    run();
+}
+
+bool Tf_lipre::sequenceCodeAccepted() {
+    AddSeqCodes = false;
+    if (SeqCode.Text().empty()) {
+        return true;
+    }
+    // Refused before the question: such a code would write broken code lines.
+    const std::string problem = sequenceCodeProblem(SeqCode.Text());
+    if (!problem.empty()) {
+        dialogs_.message(problem);
+        return false;
+    }
+    MessBtnClick();
+    return true;
+}
+
+void Tf_lipre::run() {
+    LinkageEntries fields = entries(LinkStructure);
+    fields.sequenceCode = AddSeqCodes ? trim(SeqCode.Text()) : std::string();
+    const std::vector<std::string> catalog =
+        readRunCatalog(files_, run_.CodDir, run_.FileCatalogName);
+    const std::vector<MissingCodeFile> missing = missingCodeFiles(files_, run_.CodDir, catalog);
+    if (!missing.empty()) {
+        tellMissingCodeFiles(dialogs_, missing);
+        setModalResult(ModalResult::Ok);
+        // The run would stop at the missing file with some code files rewritten.
+        if (AddSeqCodes) {
+            return;
+        }
+    }
+
+    ReportLinesOwner owner(run_.ReportLines);
+    run_.ReportLines = linkageTitleBlock(LinkStructure, fields);
+    std::vector<SequenceCodeLines> writeBack;
+    std::string text;
+    ParsedCodeFile file;
+    LinkageRoom room;
+    const int count = static_cast<int>(catalog.size());
+    for (int i = 0; i < count; ++i) {
+        const std::string& entry = catalog[static_cast<size_t>(i)];
+        const std::string path = codeFileOf(run_, entry);
+        text = files_.readWholeText(path);
+        file.parse(text);
+        run_.ReportLines.push_back(linkageFileHeaderLine(entry));
+        if (i == 0 && !entriesPass(LinkStructure, fields)) {
+            dialogs_.message(MessageTexts[166]);
+            return;
+        }
+        FileAnalysis found =
+            analyseLinkageFile(LinkStructure, fields, file, run_.ReportLines, room);
+        if (found.endedEarly) {
+            continue;
+        }
+        PB1.setPosition(progressPercent(i, count));
+        PB1.Repaint();
+        if (AddSeqCodes && !found.sequenceLines.empty()) {
+            writeBack.push_back({path, std::move(found.sequenceLines)});
+        }
+        run_.ReportLines.push_back(confirmationLine(found.hits));
+    }
+
+    if (AddSeqCodes && !writeBack.empty()) {
+        std::vector<std::string> codeFiles;
+        for (const auto& entry : catalog) {
+            codeFiles.push_back(codeFileOf(run_, entry));
+        }
+        const SequenceCodeWriteBack written = writeSequenceCodes(
+            files_, writeBack, codeFiles, masterCodeFilePath(run_.CodDir, run_.ProjectName),
+            fields.sequenceCode);
+        SeqCodeCount = written.countInWrittenFiles;
+    }
+    PB1.setVisible(false);
+    owner.handOver();
+    ReportOptions options;
+    options.convertEveryLine = true;
+    ReportWriter(run_, files_, starter_).write(options);
+}
+
+}  // namespace tirvo

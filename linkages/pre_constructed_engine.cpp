@@ -1,0 +1,237 @@
+#include "linkages/pre_constructed_engine.h"
+
+#include <climits>
+
+#include "core/strings.h"
+#include "core/text_table.h"
+#include "linkages/linkage_blocks.h"
+#include "linkages/linkage_structures.h"
+#include "linkages/sequence_codes.h"
+
+namespace tirvo {
+
+bool beginsSpeakerCode(std::string_view text) {
+    return startsWith(text, "/$");
+}
+
+bool beginsProfileCode(std::string_view text) {
+    return startsWith(text, "/") && !beginsSpeakerCode(text);
+}
+
+namespace {
+
+const std::string& kAnd = MessageTexts[152];
+const std::string& kOr = MessageTexts[156];
+const std::string& kDistance = MessageTexts[153];
+
+}  // namespace
+
+std::vector<std::string> structureHeaderLines(int structure, const LinkageEntries& entries) {
+    const auto& c = entries.codes;
+    const auto& d = entries.distances;
+    const std::string indent = " " + Blanks(60);
+    switch (structure) {
+        case 1:
+            return {" " + c[0] + kAnd + c[1], " " + kDistance + d[0]};
+        case 2:
+            return {" " + c[0] + kAnd + c[1], " " + kDistance + d[0]};
+        case 3:
+            return {" " + c[0] + kAnd + c[1], " " + MessageTexts[154] + d[0], indent + kAnd + c[2],
+                    " " + MessageTexts[155] + d[1]};
+        case 4:
+            return {" " + c[0] + kOr + c[1], indent + kAnd + c[2], " " + MessageTexts[157] + d[0]};
+        case 5:
+            return {" " + c[0] + kOr + c[1], indent + kOr + c[2], indent + kAnd + c[3],
+                    " " + MessageTexts[158] + d[0]};
+        case 6:
+            return {" " + c[0] + MessageTexts[159] + c[1], indent + MessageTexts[160] + c[2],
+                    " " + MessageTexts[154] + d[0]};
+        case 7:
+            return {" " + c[0] + kAnd + c[1], indent + MessageTexts[161] + c[2],
+                    indent + MessageTexts[162] + c[3], " " + MessageTexts[154] + d[0]};
+        case 8:
+            return {" " + c[0] + kAnd + c[1], indent + kAnd + c[2]};
+        case 9:
+            return {" " + c[0] + kAnd + c[1], indent + kAnd + c[2], " " + MessageTexts[163] + d[0]};
+        case 11: {
+            std::vector<std::string> lines{" " + c[0] + kAnd + c[1]};
+            if (!c[2].empty()) {
+                lines.push_back(indent + MessageTexts[134] + " " + c[2]);
+            }
+            if (!c[3].empty()) {
+                lines.push_back(indent + MessageTexts[134] + " " + c[3]);
+            }
+            lines.push_back(indent + kDistance + d[0]);
+            lines.push_back(indent + MessageTexts[148]);
+            return lines;
+        }
+        case 12:
+            return {" (" + c[0] + kAnd + c[1] + ")" + kOr, " (" + c[2] + kAnd + c[3] + ")",
+                    indent + kDistance + d[0] + " / " + kDistance + d[1]};
+        case 13:
+            return {" (" + c[0] + kOr + c[1] + ")" + kAnd, " (" + c[2] + kOr + c[3] + ")",
+                    indent + kDistance + d[0]};
+        default:
+            return {};
+    }
+}
+
+std::vector<std::string> linkageTitleBlock(int structure, const LinkageEntries& entries) {
+    std::vector<std::string> lines{" " + MessageTexts[151]};
+    for (auto& line : structureHeaderLines(structure, entries)) {
+        lines.push_back(std::move(line));
+    }
+    lines.emplace_back();
+    lines.push_back(" " + std::string(70, '='));
+    lines.emplace_back(" ");
+    return lines;
+}
+
+bool entriesPass(int structure, const LinkageEntries& entries) {
+    const LinkageStructure* described = findLinkageStructure(structure);
+    if (described == nullptr) {
+        return false;
+    }
+    // Structure 10 needs only its first two codes.
+    const size_t required = structure == 11 ? 2 : described->codeFields.size();
+    for (size_t field = 0; field < required; ++field) {
+        if (entries.codes[field].empty()) {
+            return false;
+        }
+    }
+    for (size_t field = 0; field < described->distanceFields.size(); ++field) {
+        const std::string& distance = entries.distances[field];
+        if (distance.empty() || containsText(distance, "-")) {
+            return false;
+        }
+    }
+    if (structure == 11) {
+        // A fourth code without a third would look for lines without a code.
+        if (!beginsSpeakerCode(entries.codes[0]) ||
+            (entries.codes[2].empty() && !entries.codes[3].empty())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string linkageFileHeaderLine(std::string_view entry) {
+    return MessageTexts[165] + std::string(entry) + std::string(41, '-');
+}
+
+std::string confirmationLine(int hits) {
+    return " " + intToStr(hits) + MessageTexts[150];
+}
+
+LinkageRoom::LinkageRoom() : parts_(std::make_unique<Parts>()) {}
+LinkageRoom::~LinkageRoom() = default;
+
+int LinkageBlock::distance(int field, std::string_view speakerField) const {
+    if (beginsSpeakerCode(speakerField)) {
+        return 0;
+    }
+    return distance(field);
+}
+
+int LinkageBlock::distance(int field) const {
+    return toInt(entries.distances[static_cast<size_t>(field)]);
+}
+
+namespace {
+
+std::string positionsAndCode(const ParsedLine& line, std::string_view code) {
+    std::string text;
+    text.reserve(line.startField.size() + line.endField.size() + code.size() + 3);
+    text.append(line.startField).append("-").append(line.endField).append(": ").append(code);
+    return text;
+}
+
+}  // namespace
+
+void LinkageBlock::occurrence(int index, std::string_view codeText) {
+    report.push_back(" " + positionsAndCode(line(index), codeText));
+}
+
+void LinkageBlock::plainHit(int index, std::string_view codeText) {
+    report.push_back(Blanks(11) + kAnd + positionsAndCode(line(index), codeText));
+}
+
+void LinkageBlock::nestedHit(int index, std::string_view codeText) {
+    report.push_back(Blanks(11) + "/.../" + kAnd + positionsAndCode(line(index), codeText));
+}
+
+void LinkageBlock::hit(int first, int last) {
+    ++result.hits;
+    result.sequenceLines.push_back(
+        sequenceCodeLine(line(first).startField, line(last).endField, entries.sequenceCode));
+}
+
+const std::vector<int>& startingWithin(const LinkageBlock& block, const LineGroup& group, int line,
+                                       long long distance, bool testOff, std::vector<int>& found) {
+    if (testOff) {
+        return group.lines();
+    }
+    const ParsedLine& outer = block.line(line);
+    group.find(outer.start, static_cast<long long>(outer.end) + distance, LLONG_MAX, found);
+    return found;
+}
+
+const std::vector<int>& lyingWithin(const LinkageBlock& block, const LineGroup& group, int line,
+                                    bool testOff, std::vector<int>& found) {
+    if (testOff) {
+        return group.lines();
+    }
+    const ParsedLine& outer = block.line(line);
+    group.find(outer.start, LLONG_MAX, outer.end, found);
+    return found;
+}
+
+FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
+                                const ParsedCodeFile& file, std::vector<std::string>& report,
+                                LinkageRoom& room) {
+    FileAnalysis result;
+    LinkageBlock block{entries, file, report, result, room.parts()};
+    switch (structure) {
+        case 1:
+            structure1(block);
+            break;
+        case 2:
+            structure2(block);
+            break;
+        case 3:
+            structure3(block);
+            break;
+        case 4:
+            structure4(block);
+            break;
+        case 5:
+            structure5(block);
+            break;
+        case 6:
+            structure6(block);
+            break;
+        case 7:
+            structure7(block);
+            break;
+        case 8:
+            structure8(block);
+            break;
+        case 9:
+            structure9(block);
+            break;
+        case 11:
+            structure10(block);
+            break;
+        case 12:
+            structure11(block);
+            break;
+        case 13:
+            structure12(block);
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+}  // namespace tirvo
