@@ -98,8 +98,6 @@ private:
     void chooseHypothesis(int number);
     // A speaker field gives its code back to the list; a code field is only emptied.
     void clearSpeakerField(Edit& field);
-    // Reports every catalog entry whose code file is missing; true when none is.
-    bool codeFilesExist(const std::vector<std::string>& entries);
 
     RunState& run_;
     Dialogs& dialogs_;

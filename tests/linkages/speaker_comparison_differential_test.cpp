@@ -85,14 +85,14 @@ void compare(int n, unsigned seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomProject random(seed);
     testing::SpeakerComparisonProject project;
-    reference::Input in;
+    speaker_reference::Input in;
     in.hypothesis = n;
     in.e[1] = random.speaker();
     in.e[2] = random.speaker();
     for (int field = 3; field <= 8; ++field) {
         in.e[field] = random.field();
     }
-    reference::setLabels(in);
+    speaker_reference::setLabels(in);
 
     Lines catalog;
     std::vector<Lines> codeFiles;
@@ -107,15 +107,15 @@ void compare(int n, unsigned seed) {
     project.enter(n, {in.e[1], in.e[2], in.e[3], in.e[4], in.e[5], in.e[6], in.e[7], in.e[8]});
     const std::string written = project.report();
     EXPECT_TRUE(project.run.ReportLines.empty());
-    if (!reference::entriesComplete(in)) {
+    if (!speaker_reference::entriesComplete(in)) {
         EXPECT_EQ(written, "");
         EXPECT_EQ(project.dialogs.texts(), Lines{"Please, check the entries"});
         return;
     }
-    Lines expected = reference::heading(in);
+    Lines expected = speaker_reference::heading(in);
     for (int i = 0; i < entries; ++i) {
-        const Lines block = reference::fileBlock(in, catalog[static_cast<size_t>(i)],
-                                                 codeFiles[static_cast<size_t>(i)]);
+        const Lines block = speaker_reference::fileBlock(in, catalog[static_cast<size_t>(i)],
+                                                         codeFiles[static_cast<size_t>(i)]);
         expected.insert(expected.end(), block.begin(), block.end());
     }
     EXPECT_EQ(written, joined(expected));

@@ -11,7 +11,7 @@
 #include "core/errors.h"
 #include "core/strings.h"
 
-namespace tirvo::reference {
+namespace tirvo::speaker_reference {
 
 using Lines = std::vector<std::string>;
 
@@ -286,4 +286,4 @@ inline Lines fileBlock(const Input& in, const std::string& entry, const Lines& f
     return out;
 }
 
-}  // namespace tirvo::reference
+}  // namespace tirvo::speaker_reference

@@ -270,12 +270,12 @@ TEST_F(SpeakerComparisonWindow, ReportLinesAfterTheFirstArePassedThroughToUtf8) 
     EXPECT_NE(report().find("\x7f--> File: caf\xc3\xa9.mp3"), std::string::npos);
 }
 
-TEST_F(SpeakerComparisonWindow, AnEmptyCatalogGivesTheHeadingOnly) {
+TEST_F(SpeakerComparisonWindow, AnEmptyCatalogEndsTheRunBeforeAnythingIsWritten) {
     dir.write("s/cod/p.nam", "");
     enter(1, {"/$Ann", "/$Ben", "Joy", "", "", "Hope"});
-    const std::string written = report();
-    EXPECT_TRUE(written.ends_with(" " + std::string(70, '=') + "\r\n \r\n"));
-    EXPECT_EQ(written.find("File:"), std::string::npos);
+    EXPECT_THROW(window->OKBtn.click(), FileFormatError);
+    EXPECT_FALSE(dir.exists("s/res/work.}}}"));
+    EXPECT_TRUE(run.ReportLines.empty());
 }
 
 // The entries are checked once the first code file is read; the report is dropped and the

@@ -53,7 +53,8 @@ TEST(SpeakerComparisonView, RunsTheHypothesisChosenWithTheCodesClicked) {
 
     auto* first = dialog->findChild<QRadioButton*>("RadioButton1");
     EXPECT_EQ(first->text(), QStringLiteral("1. S1: Code A -> S2: Code B "));
-    QTest::mouseClick(first, Qt::LeftButton);
+    // On its indicator: a radio button takes clicks on its indicator and its text only.
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
     EXPECT_TRUE(dialog->findChild<QWidget*>("Panel1")->isHidden());
     EXPECT_FALSE(dialog->findChild<QWidget*>("p_select")->isHidden());
 
