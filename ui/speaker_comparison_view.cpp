@@ -75,6 +75,8 @@ QFrame* buildButtons(QWidget* parent) {
     progress->setOrientation(Qt::Vertical);
     progress->setTextVisible(false);
     layout->addWidget(progress, 1, Qt::AlignHCenter);
+    // Takes the progress bar's room once the run hides it, so the buttons stay on top.
+    layout->addStretch(0);
     return panel;
 }
 
