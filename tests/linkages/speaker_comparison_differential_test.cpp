@@ -22,16 +22,16 @@ public:
 
     Lines codeFile() {
         Lines lines;
-        const int count = pick(0, 25);
+        const int count = pick(0, 40);
         for (int i = 0; i < count; ++i) {
             lines.push_back(line());
         }
         return lines;
     }
     std::string code() {
-        static const char* const kCodes[] = {"A",   "B",   " A",    "A ", "C",
-                                             "/$S", "/$T", " /$T ", "",   "/P"};
-        return kCodes[pick(0, 9)];
+        static const char* const kCodes[] = {"A", "B",  "C",   "A",   "B",   "C",   " A",   "A ",
+                                             "",  "/P", "/$S", "/$T", "/$S", "/$T", " /$T "};
+        return kCodes[pick(0, 14)];
     }
     std::string speaker() {
         static const char* const kSpeakers[] = {"/$S", "/$T", "/$S ", " /$T", ""};
@@ -65,8 +65,11 @@ private:
                 break;
         }
         const int start = pick(0, 30);
-        const int end = pick(0, 6) == 0 ? pick(0, 30) : start + pick(0, 10);
-        return position(start) + position(end) + code();
+        const std::string text = code();
+        // Speakers talk longer than a code lasts.
+        const int length = pick(0, startsWith(trim(text), "/$") ? 20 : 8);
+        const int end = pick(0, 6) == 0 ? pick(0, 30) : start + length;
+        return position(start) + position(end) + text;
     }
 
     std::mt19937 random_;
@@ -80,8 +83,9 @@ std::string joined(const Lines& lines) {
     return text;
 }
 
-// One random project with a random choice of fields for hypothesis n (0: none).
-void compare(int n, unsigned seed) {
+// One random project with a random choice of fields for hypothesis n (0: none); true when
+// the plain reading found a confirmation.
+bool compare(int n, unsigned seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomProject random(seed);
     testing::SpeakerComparisonProject project;
@@ -110,24 +114,33 @@ void compare(int n, unsigned seed) {
     if (!speaker_reference::entriesComplete(in)) {
         EXPECT_EQ(written, "");
         EXPECT_EQ(project.dialogs.texts(), Lines{"Please, check the entries"});
-        return;
+        return false;
     }
     Lines expected = speaker_reference::heading(in);
+    bool confirmed = false;
     for (int i = 0; i < entries; ++i) {
         const Lines block = speaker_reference::fileBlock(in, catalog[static_cast<size_t>(i)],
                                                          codeFiles[static_cast<size_t>(i)]);
         expected.insert(expected.end(), block.begin(), block.end());
+        confirmed = confirmed || block.back() != " 0 Confirmation/s";
     }
     EXPECT_EQ(written, joined(expected));
     EXPECT_TRUE(project.dialogs.shown().empty());
+    return confirmed;
 }
 
 class SpeakerComparisonDifferential : public ::testing::TestWithParam<int> {};
 
 TEST_P(SpeakerComparisonDifferential, ReportsWhatThePlainReadingFinds) {
+    int confirmed = 0;
     for (unsigned seed = 1; seed <= 60; ++seed) {
-        compare(GetParam(), seed * 100 + static_cast<unsigned>(GetParam()));
+        confirmed += compare(GetParam(), seed * 100 + static_cast<unsigned>(GetParam())) ? 1 : 0;
     }
+    // The projects are small enough that many runs find something to compare.
+    if (GetParam() != 0) {
+        EXPECT_GE(confirmed, 5);
+    }
+    RecordProperty("confirmed", confirmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hypotheses, SpeakerComparisonDifferential, ::testing::Range(0, 14),
