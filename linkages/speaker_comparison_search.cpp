@@ -1,6 +1,7 @@
 #include "linkages/speaker_comparison_search.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/strings.h"
@@ -33,26 +34,27 @@ int CodingsAtOrAfter::first(int position) const {
 
 namespace {
 
+std::string_view fieldCode(const SpeakerComparisonInput& input, int field) {
+    return trimmedView(input.edit[static_cast<size_t>(field)]);
+}
+
 // One test of a hypothesis over one code file: a code test, or the alternative test whose
 // code texts are compared as stored.
 class CodeTest {
 public:
     CodeTest(const ParsedCodeFile& file, const SpeakerComparisonInput& input,
              const SpeakerCodeTest& test)
-        : file_(file),
-          first_(file, trimmedView(input.edit[static_cast<size_t>(test.field)]),
-                 test.alternative()),
-          second_(test.alternative()
-                      ? CodingsAtOrAfter(
-                            file, trimmedView(input.edit[static_cast<size_t>(test.orField)]), true)
-                      : CodingsAtOrAfter(file, {}, true)),
-          alternative_(test.alternative()) {}
+        : file_(file), first_(file, fieldCode(input, test.field), test.alternative()) {
+        if (test.alternative()) {
+            second_.emplace(file, fieldCode(input, test.orField), true);
+        }
+    }
 
     // The hit coding against the segment, or -1 when the test fails.
     int hit(const ParsedLine& segment) const {
         int deciding = first_.first(segment.start);
-        if (alternative_) {
-            const int other = second_.first(segment.start);
+        if (second_) {
+            const int other = second_->first(segment.start);
             if (deciding < 0 || (other >= 0 && other < deciding)) {
                 deciding = other;
             }
@@ -66,8 +68,8 @@ public:
 private:
     const ParsedCodeFile& file_;
     CodingsAtOrAfter first_;
-    CodingsAtOrAfter second_;
-    bool alternative_;
+    // The other code of an alternative test.
+    std::optional<CodingsAtOrAfter> second_;
 };
 
 std::vector<CodeTest> testsOf(const ParsedCodeFile& file, const SpeakerComparisonInput& input,
@@ -104,9 +106,9 @@ std::vector<SpeakerConfirmation> findSpeakerConfirmations(const SpeakerCompariso
     const SpeakerHypothesis& hypothesis = speakerHypothesis(input.hypothesis);
     const std::vector<CodeTest> speaker1Tests = testsOf(file, input, hypothesis.speaker1Tests);
     const std::vector<CodeTest> speaker2Tests = testsOf(file, input, hypothesis.speaker2Tests);
-    const CodingsAtOrAfter speaker2(file, trimmedView(input.edit[2]), false);
+    const CodingsAtOrAfter speaker2(file, fieldCode(input, 2), false);
     SpeakerConfirmation found;
-    for (const int segment : file.linesOf(trimmedView(input.edit[1]))) {
+    for (const int segment : file.linesOf(fieldCode(input, 1))) {
         const ParsedLine& speaker1Segment = file[segment];
         // Speaker 2 follows from where speaker 1 begins, not where speaker 1 ends.
         const int following = speaker2.first(speaker1Segment.start);
