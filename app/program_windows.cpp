@@ -14,6 +14,7 @@
 #include "minimization/minimization_window.h"
 #include "minimization/table_editor_window.h"
 #include "linkages/lipre_window.h"
+#include "linkages/speaker_comparison_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_window.h"
 
@@ -60,6 +61,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_implgn") {
         return std::make_unique<Tf_implgn>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_lipre2") {
+        return std::make_unique<Tf_lipre2>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_convert") {
         return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);

@@ -232,6 +232,10 @@ inline const std::string kChooseLinkageStructure =
 // Followed by the file's name.
 inline const std::string kNoMasterCodeFileForSequenceCodes =
     "The master code file is missing, so no sequence code was written into any file";
+// Follows the message of a linkage window that finds no master code file.
+inline const std::string kNoMasterCodeFile =
+    "The project's master code file was not found, so there are no codes to choose.\r"
+    "Rebuild it with \"Working on Codes\" - \"Reconstruct master code file\".";
 
 }  // namespace OwnTexts
 

@@ -11,6 +11,7 @@
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
+#include "ui/speaker_comparison_view.h"
 #include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
@@ -33,6 +34,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_implgo", buildMinimizationView);
     host.registerView("Tf_implgn", buildMinimizationView);
     host.registerView("ReportViewer", buildReportViewerView);
+    host.registerView("Tf_lipre2", buildSpeakerComparisonView);
     host.registerView("Tf_convert", buildConvertView);
     host.registerView("Tf_Hilfe", buildHelpView);
     host.registerView("Tf_About", buildAboutView);

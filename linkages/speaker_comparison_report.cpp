@@ -1,0 +1,194 @@
+#include "linkages/speaker_comparison_report.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "core/strings.h"
+#include "core/text_table.h"
+#include "linkages/speaker_comparison_hypotheses.h"
+
+namespace tirvo {
+
+namespace {
+
+int length(const std::string& text) {
+    return static_cast<int>(text.size());
+}
+
+// text left-aligned in a column of width characters, cut when longer.
+std::string pad(const std::string& text, int width) {
+    return (text + Blanks(width - length(text))).substr(0, static_cast<size_t>(width));
+}
+
+// The longest of the texts, plus four.
+int columnWidth(std::initializer_list<const std::string*> texts) {
+    int longest = 0;
+    for (const auto* text : texts) {
+        longest = std::max(longest, length(*text));
+    }
+    return longest + 4;
+}
+
+void addHypothesisLines(const SpeakerComparisonInput& input, std::vector<std::string>& lines) {
+    const auto& e = input.edit;
+    const auto& l = input.label;
+    const std::string l2 = trim(l[2]);
+    const std::string l3 = trim(l[3]);
+    const std::string l4 = trim(l[4]);
+    const std::string l5 = trim(l[5]);
+    const std::string firstRow = " " + e[3] + "    " + e[6];
+    switch (input.hypothesis) {
+        case 1:
+            lines.push_back(firstRow);
+            break;
+        case 2:
+        case 3: {
+            const std::string indent = Blanks(length(e[3]) + 4);
+            lines.push_back(firstRow);
+            lines.push_back(" " + indent + l5);
+            lines.push_back(" " + indent + e[7]);
+            break;
+        }
+        case 4:
+        case 7:
+            lines.push_back(firstRow);
+            lines.push_back(" " + l2);
+            lines.push_back(" " + e[4]);
+            break;
+        case 5:
+        case 6:
+        case 8:
+        case 9: {
+            const int w = columnWidth({&e[3], &e[6], &e[4], &e[7]});
+            lines.push_back(" " + pad(e[3], w) + e[6]);
+            lines.push_back(" " + pad(l2, w) + l5);
+            lines.push_back(" " + pad(e[4], w) + e[7]);
+            break;
+        }
+        case 10:
+            lines.push_back(firstRow);
+            lines.push_back(" " + l2);
+            lines.push_back(" " + e[4]);
+            lines.push_back(" " + l3);
+            lines.push_back(" " + e[5]);
+            break;
+        case 11:
+        case 12:
+            lines.push_back(firstRow);
+            lines.push_back(" " + l[2] + Blanks(34 - length(l[2])) + l[5]);
+            lines.push_back(" " + e[4] + "    " + e[7]);
+            lines.push_back(" " + l[3]);
+            lines.push_back(" " + e[5]);
+            break;
+        case 13: {
+            const int w = columnWidth({&e[3], &e[6], &e[4], &e[7], &e[5], &e[8]});
+            lines.push_back(" " + pad(e[3], w) + e[6]);
+            lines.push_back(" " + pad(l2, w) + l5);
+            lines.push_back(" " + pad(e[4], w) + e[7]);
+            lines.push_back(" " + pad(l3, w) + l4);
+            lines.push_back(" " + pad(e[5], w) + e[8]);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+enum class Connector { Arrow, ShortArrow, And };
+
+// How each confirmation line after the first begins: its indent and its connector.
+struct LineStart {
+    int indent;
+    Connector connector;
+};
+constexpr Connector kArrow = Connector::Arrow;
+constexpr Connector kShortArrow = Connector::ShortArrow;
+constexpr Connector kAnd = Connector::And;
+
+const std::array<std::vector<LineStart>, kSpeakerHypothesisCount> kLineStarts = {{
+    {{11, kArrow}},
+    {{11, kArrow}, {11, kAnd}},
+    {{11, kArrow}},
+    {{11, kAnd}, {11, kArrow}},
+    {{11, kAnd}, {15, kShortArrow}, {15, kAnd}},
+    {{11, kAnd}, {11, kArrow}},
+    {{11, kArrow}},
+    {{11, kArrow}, {15, kAnd}},
+    {{11, kArrow}},
+    {{11, kAnd}, {15, kArrow}},
+    {{11, kAnd}, {15, kShortArrow}, {15, kAnd}},
+    {{11, kAnd}, {11, kArrow}},
+    {{11, kAnd}, {11, kShortArrow}, {16, kAnd}},
+}};
+
+std::string connectorText(Connector connector) {
+    switch (connector) {
+        case Connector::Arrow:
+            return " ->  ";
+        case Connector::ShortArrow:
+            return " -> ";
+        case Connector::And:
+            break;
+    }
+    return MessageTexts[152];
+}
+
+}  // namespace
+
+std::vector<std::string> speakerComparisonHeading(const SpeakerComparisonInput& input) {
+    std::vector<std::string> lines = {" " + MessageTexts[151], " ",
+                                      " " + input.edit[1] + " -> " + input.edit[2]};
+    addHypothesisLines(input, lines);
+    lines.emplace_back();
+    lines.push_back(" " + std::string(70, '='));
+    lines.emplace_back(" ");
+    return lines;
+}
+
+std::string speakerComparisonFileLine(std::string_view entry) {
+    return MessageTexts[165] + std::string(entry) + std::string(41, '-');
+}
+
+void addConfirmationLines(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                          const SpeakerConfirmation& confirmation,
+                          std::vector<std::string>& lines) {
+    const SpeakerHypothesis& hypothesis = speakerHypothesis(input.hypothesis);
+    std::vector<SpeakerCodeTest> tests = hypothesis.speaker1Tests;
+    tests.insert(tests.end(), hypothesis.speaker2Tests.begin(), hypothesis.speaker2Tests.end());
+    const auto& starts = kLineStarts[static_cast<size_t>(input.hypothesis - 1)];
+    for (size_t i = 0; i < tests.size() && i < confirmation.hits.size(); ++i) {
+        const ParsedLine& hit = file[confirmation.hits[i]];
+        // A code test names the field's code as entered; an alternative test the code the
+        // coding carries.
+        const std::string code = tests[i].alternative()
+                                     ? std::string(hit.codeText)
+                                     : input.edit[static_cast<size_t>(tests[i].field)];
+        std::string line;
+        if (i == 0) {
+            line = " ";
+        } else {
+            const LineStart& start = starts[i - 1];
+            line = Blanks(start.indent) + connectorText(start.connector);
+        }
+        line.append(hit.startField).append("-").append(hit.endField).append(": ").append(code);
+        lines.push_back(std::move(line));
+    }
+}
+
+int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                     std::vector<std::string>& lines) {
+    const std::vector<SpeakerConfirmation> confirmations = findSpeakerConfirmations(input, file);
+    for (const auto& confirmation : confirmations) {
+        addConfirmationLines(input, file, confirmation, lines);
+    }
+    const int count = static_cast<int>(confirmations.size());
+    lines.push_back(speakerComparisonCountLine(count));
+    return count;
+}
+
+std::string speakerComparisonCountLine(int count) {
+    return " " + intToStr(count) + MessageTexts[150];
+}
+
+}  // namespace tirvo
