@@ -9,6 +9,7 @@
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
+#include "ui/table_analysis_view.h"
 #include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
@@ -26,6 +27,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
     host.registerView("Tf_table", buildTableView);
+    host.registerView("Tf_taban", buildTableAnalysisView);
     host.registerView("ReportViewer", buildReportViewerView);
     host.registerView("Tf_convert", buildConvertView);
     host.registerView("Tf_Hilfe", buildHelpView);
