@@ -42,7 +42,7 @@ QFrame* buildChoice(QWidget* parent) {
 std::unique_ptr<ModelDialog> buildTableAnalysisView(Window& model) {
     auto dialog = std::make_unique<ModelDialog>(model);
     QWidget* root = dialog.get();
-    dialog->resize(760, 520);
+    dialog->resize(600, 440);
     auto* grid = new QGridLayout(root);
     grid->addWidget(buildChoice(root), 0, 0);
     auto* progress = named<QPlainTextEdit>(root, "progress");
