@@ -1,6 +1,6 @@
 #pragma once
 
-// The table analysis read straight from the design, for the differential test: every cell
+// The table analysis read plainly from its rules, for the differential test: every cell
 // reads every code file again and looks at every line, with nothing of the program's own
 // code. Slow on purpose; it shares no code with the engine.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The table analysis against a plain reading of the design (reference_table_analysis.h) on
+// The table analysis against a plain reading of its rules (reference_table_analysis.h) on
 // generated projects: speakers with overlapping segments, profile codes that differ only in
 // letter case, codes with a trailing blank, and position fields that are not right-aligned,
 // so that comparing them as text differs from comparing them as numbers.
