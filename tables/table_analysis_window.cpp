@@ -1,5 +1,7 @@
 #include "tables/table_analysis_window.h"
 
+#include <initializer_list>
+
 #include "core/own_texts.h"
 #include "core/report.h"
 #include "core/report_text.h"

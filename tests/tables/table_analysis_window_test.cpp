@@ -121,6 +121,13 @@ TEST_F(TableAnalysisWindow, RefusesAnEmptyFileCatalogAndWritesNothing) {
     EXPECT_TRUE(starter.starts().empty());
 }
 
+TEST_F(TableAnalysisWindow, TellsOfAMissingFileCatalog) {
+    std::filesystem::remove(dir.at("s/cod/p.nam"));
+    analyse(Tf_taban::kCodingsMode, "one.tta");
+    EXPECT_EQ(dialogs.texts(), Lines{"File p.nam not found!"});
+    EXPECT_EQ(dir.entries("s/res"), Lines{});
+}
+
 TEST_F(TableAnalysisWindow, AMissingCodeFileStopsTheRunBeforeAnythingIsWritten) {
     dir.write("s/res/work.}}}", "earlier\r\n");
     std::filesystem::remove(dir.at("s/cod/c.tco"));
