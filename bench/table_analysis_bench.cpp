@@ -6,11 +6,15 @@
 //
 // Counters: floor_s the seconds cat takes over the code files, ratio the run's time over
 // it, per_cell_est_s what reading every code file again for each cell would take (the cells
-// times one reading and parsing of all files), report_MB the report's size.
+// times one reading and parsing of all files), report_MB the report's size, peak_MB the
+// process's high-water mark of resident memory during the run.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 
@@ -124,6 +128,23 @@ double readAllSeconds(const Project& made) {
     return seconds(Clock::now() - begin);
 }
 
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// Memory freed by earlier runs goes back first, so that the mark is this run's.
+void resetPeak() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void runAnalysis(benchmark::State& state, int mode, const char* definition) {
     Project& made = project();
     RunState run;
@@ -136,19 +157,23 @@ void runAnalysis(benchmark::State& state, int mode, const char* definition) {
     testing::RecordingProcessStarter starter;
     const FileSystem files;
     double runs = 0;
+    long peak = 0;
     for (auto _ : state) {
+        resetPeak();
         const auto begin = Clock::now();
         Tf_taban window(run, dialogs, files, starter);
         window.shown();
         window.FileListBox1.userClick(window.FileListBox1.indexOf(definition));
         window.OKBtnClick();
         runs += seconds(Clock::now() - begin);
+        peak = std::max(peak, peakKiB());
     }
     const double iterations = static_cast<double>(state.iterations());
     const double floor = bench::catSeconds(made.paths);
     state.counters["floor_s"] = floor;
     state.counters["ratio"] = runs / iterations / floor;
     state.counters["per_cell_est_s"] = 16.0 * kRows * readAllSeconds(made);
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
     state.counters["report_MB"] = static_cast<double>(made.dir.read("res/work.}}}").size()) / 1e6;
 }
 
