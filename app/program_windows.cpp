@@ -16,6 +16,7 @@
 #include "linkages/lipre_window.h"
 #include "linkages/speaker_comparison_window.h"
 #include "retrieval/retrieval_window.h"
+#include "tables/table_analysis_window.h"
 #include "tables/table_window.h"
 
 namespace tirvo {
@@ -64,6 +65,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_lipre2") {
         return std::make_unique<Tf_lipre2>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_taban") {
+        return std::make_unique<Tf_taban>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_convert") {
         return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);

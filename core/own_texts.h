@@ -113,6 +113,16 @@ inline const std::string kTableTooManyColumns =
 inline const std::string kTableLinesMismatch1 = "its counts announce ";
 inline const std::string kTableLinesMismatch2 = " codes, but it holds ";
 inline const std::string kTableLinesMismatch3 = ".";
+// A table definition that cannot be analysed: kBadTableDefinition1, the file name, this,
+// then one of the reasons and kTableNothingWritten.
+inline const std::string kTableNotAnalysed = "\" cannot be analysed:\r";
+inline const std::string kTableHasNoColumn =
+    "it has no column on level 1, so its table has no cells.";
+inline const std::string kTableHasNoRow = "it has no row, so its table has no cells.";
+inline const std::string kTableNothingWritten = "\rNothing was written.";
+inline const std::string kTableNoDataFiles =
+    "The file catalog of the project lists no data file, so there is nothing to count.\r"
+    "Nothing was written.";
 // Refusals of the table files; line numbers, names and cells are joined in between.
 inline const std::string kTableLine = "Line ";
 inline const std::string kTableTextBreaksLine1 = " of the table would hold \"";

@@ -166,6 +166,8 @@ if missing "$demo/cod" Demo.tme && [ -n "$anger_start" ]; then
 fi
 
 missing "$demo/cod" emotions.cco && crlf anger fear joy pride > "$demo/cod/emotions.cco"
+# A table for table analysis: the emotions by sex.
+missing "$demo/cod" sexes.tta && crlf 2 0 0 4 /female /male anger fear joy pride > "$demo/cod/sexes.tta"
 
 # For the logical minimization: a data table of counts, and a truth table of eight cases
 # with its legend.

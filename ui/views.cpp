@@ -12,6 +12,7 @@
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
 #include "ui/speaker_comparison_view.h"
+#include "ui/table_analysis_view.h"
 #include "ui/table_view.h"
 #include "ui/timeline_view.h"
 
@@ -33,6 +34,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_impltr", buildConversionView);
     host.registerView("Tf_implgo", buildMinimizationView);
     host.registerView("Tf_implgn", buildMinimizationView);
+    host.registerView("Tf_taban", buildTableAnalysisView);
     host.registerView("ReportViewer", buildReportViewerView);
     host.registerView("Tf_lipre2", buildSpeakerComparisonView);
     host.registerView("Tf_convert", buildConvertView);

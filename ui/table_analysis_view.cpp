@@ -1,0 +1,68 @@
+#include "ui/table_analysis_view.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "ui/view_helpers.h"
+
+namespace tirvo::ui {
+
+namespace {
+
+// The definitions to choose from, with their label and the name chosen.
+QFrame* buildChoice(QWidget* parent) {
+    auto* panel = named<QFrame>(parent, "p_edit");
+    panel->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(panel);
+    auto* label = named<QPlainTextEdit>(panel, "Memo1");
+    label->setFrameShape(QFrame::NoFrame);
+    // It labels the list: drawn like the window, not like a field to type in.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    label->setPalette(palette);
+    label->setMaximumHeight(3 * label->fontMetrics().height());
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(named<QLineEdit>(panel, "Edit1"), 1, 0);
+    grid->addWidget(named<QListWidget>(panel, "FileListBox1"), 2, 0);
+    grid->setColumnStretch(1, 1);
+    return panel;
+}
+
+}  // namespace
+
+std::unique_ptr<ModelDialog> buildTableAnalysisView(Window& model) {
+    auto dialog = std::make_unique<ModelDialog>(model);
+    QWidget* root = dialog.get();
+    dialog->resize(600, 440);
+    auto* grid = new QGridLayout(root);
+    grid->addWidget(buildChoice(root), 0, 0);
+    auto* progress = named<QPlainTextEdit>(root, "progress");
+    progress->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    grid->addWidget(progress, 0, 0);
+    // The counts take the place of the choice once they are done; their columns fit the
+    // codes of the legend and the labels.
+    auto* counts = named<QTableView>(root, "SG");
+    counts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->addWidget(counts, 0, 0);
+    grid->addWidget(named<QListWidget>(root, "vifi"), 1, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(named<QPushButton>(root, "HelpBtn"));
+    buttons->addStretch();
+    for (const char* name : {"OKBtn", "OKBtn2", "MessBtn", "CancelBtn"}) {
+        buttons->addWidget(named<QPushButton>(root, name));
+    }
+    grid->addLayout(buttons, 2, 0);
+    grid->setRowStretch(0, 1);
+    return dialog;
+}
+
+}  // namespace tirvo::ui
