@@ -6,6 +6,7 @@
 #include "ui/help_views.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
+#include "ui/meta_code_views.h"
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
 #include "ui/retrieval_views.h"
@@ -21,6 +22,8 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tfcatco", buildCatalogView);
     host.registerView("Tf_master", buildMasterDeleteView);
     host.registerView("Tf_MCrek", buildMasterRebuildView);
+    host.registerView("Tf_mcdef", buildMetaCodeDefinitionView);
+    host.registerView("Tf_metaco", buildMetaCodeView);
     host.registerView("Tf_memos", buildMemoView);
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);
