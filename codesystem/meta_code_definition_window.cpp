@@ -51,6 +51,8 @@ Tf_mcdef::Tf_mcdef(RunState& run, Dialogs& dialogs, const FileSystem& files)
     OKBtn.setCaption("OK");
     YesBtn.setCaption(CaptionTexts[30]);
     NOBtn.setCaption(CaptionTexts[29]);
+    // Hidden until the question is answered.
+    OKBtn.setVisible(false);
     p_seldef.setVisible(false);
     p_define.setVisible(false);
     p_savenam.setVisible(false);

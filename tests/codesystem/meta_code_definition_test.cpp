@@ -200,6 +200,7 @@ TEST_F(DefinitionWindowTest, WithoutAMasterCodeFileNothingIsPrepared) {
     EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[206]}));
     EXPECT_EQ(window->ListBox1.Count(), 0);
     EXPECT_EQ(window->mecobox.Count(), 0);
+    EXPECT_FALSE(window->OKBtn.visible());
 }
 
 TEST_F(DefinitionWindowTest, TheCancelButtonsCloseWithoutSaving) {
