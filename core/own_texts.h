@@ -156,6 +156,14 @@ inline const std::string kNoFreeRunNumber =
     "could not be undone.\rPlease move older states ($mco...) and their register entries out "
     "of the meta-code folder first. Nothing was changed.";
 
+// Adding codes in all files: the catalog entry and the start position follow.
+inline const std::string kManyCodingsAtOneStart =
+    "More than 40 codings start at one position, more than the coding window shows beside "
+    "each other:";
+// Replacing a code in all files by itself.
+inline const std::string kReplaceBySameCode =
+    "The new code is the old code, so nothing would change.\rPlease choose another new code.";
+
 // The conversion of version-7 files.
 inline const std::string kLeftUnchanged =
     "These files were left unchanged:\r"

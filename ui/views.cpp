@@ -1,6 +1,7 @@
 #include "ui/views.h"
 
 #include "ui/catalog_view.h"
+#include "ui/code_edit_views.h"
 #include "ui/coding_view.h"
 #include "ui/convert_view.h"
 #include "ui/help_views.h"
@@ -24,6 +25,10 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_MCrek", buildMasterRebuildView);
     host.registerView("Tf_mcdef", buildMetaCodeDefinitionView);
     host.registerView("Tf_metaco", buildMetaCodeView);
+    host.registerView("Tf_appm", buildMetaCodeUndoView);
+    host.registerView("Tf_multco", buildAddCodesView);
+    host.registerView("Tf_repco", buildReplaceCodeView);
+    host.registerView("Tf_delcod", buildDeleteCodeView);
     host.registerView("Tf_memos", buildMemoView);
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);

@@ -87,6 +87,10 @@ TEST_F(ProgramWindowsTest, TheWorkingOnCodesMenuOpensItsWindowsInTheirModes) {
         {"MDefMC", "Tf_mcdef", CaptionTexts[142], 0},
         {"MRepMC", "Tf_metaco", CaptionTexts[55] + " (Project: p)", 170},
         {"MAddMC", "Tf_metaco", CaptionTexts[54] + " (Project: p)", 171},
+        {"MUndoMC", "Tf_appm", CaptionTexts[56], 0},
+        {"MinsertMC", "Tf_multco", CaptionTexts[152], 0},
+        {"MRep", "Tf_repco", CaptionTexts[156], 0},
+        {"MDel", "Tf_delcod", CaptionTexts[153], 0},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.item);
