@@ -83,8 +83,8 @@ std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn2"));
     side->addStretch();
     grid->addLayout(side, 0, 2, 3, 1);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(0, 1);
+    // The definitions take no room while they are hidden.
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     return dialog;
 }
