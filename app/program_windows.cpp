@@ -5,16 +5,22 @@
 #include "app/help_window.h"
 #include "app/new_project_window.h"
 #include "app/open_project_window.h"
+#include "codesystem/add_codes_window.h"
+#include "codesystem/delete_code_window.h"
+#include "codesystem/master_delete_window.h"
+#include "codesystem/master_rebuild_window.h"
+#include "codesystem/meta_code_definition_window.h"
+#include "codesystem/meta_code_undo_window.h"
+#include "codesystem/meta_code_window.h"
+#include "codesystem/replace_code_window.h"
 #include "coding/catalog_window.h"
 #include "coding/coding_window.h"
-#include "coding/master_delete_window.h"
-#include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
+#include "linkages/lipre_window.h"
+#include "linkages/speaker_comparison_window.h"
 #include "minimization/conversion_window.h"
 #include "minimization/minimization_window.h"
 #include "minimization/table_editor_window.h"
-#include "linkages/lipre_window.h"
-#include "linkages/speaker_comparison_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_analysis_window.h"
 #include "tables/table_window.h"
@@ -44,6 +50,24 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_MCrek") {
         return std::make_unique<Tf_MCrek>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_mcdef") {
+        return std::make_unique<Tf_mcdef>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_metaco") {
+        return std::make_unique<Tf_metaco>(s.run, s.dialogs, s.files, s.clock);
+    }
+    if (className == "Tf_appm") {
+        return std::make_unique<Tf_appm>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_multco") {
+        return std::make_unique<Tf_multco>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_repco") {
+        return std::make_unique<Tf_repco>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_delcod") {
+        return std::make_unique<Tf_delcod>(s.run, s.dialogs, s.files);
     }
     if (className == "Tf_retc") {
         return std::make_unique<Tf_retc>(s.run, s.dialogs, s.host, s.files, s.starter);

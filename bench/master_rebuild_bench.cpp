@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "bench/scaled_project.h"
-#include "coding/master_rebuild_window.h"
+#include "codesystem/master_rebuild_window.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {

@@ -207,6 +207,20 @@ inline const std::string kUnusableProjectFile =
     "or a character that no file name in the code folder can hold.\r"
     "Please correct these lines of the project file first.";
 
+// A replace run of a meta-code when every run number holds the saved states of a run.
+inline const std::string kNoFreeRunNumber =
+    "Every run number from 00 to 99 holds the saved states of an earlier run, so this run "
+    "could not be undone.\rPlease move older states ($mco...) and their register entries out "
+    "of the meta-code folder first. Nothing was changed.";
+
+// Adding codes in all files: the catalog entry and the start position follow.
+inline const std::string kManyCodingsAtOneStart =
+    "More than 40 codings start at one position, more than the coding window shows beside "
+    "each other:";
+// Replacing a code in all files by itself.
+inline const std::string kReplaceBySameCode =
+    "The new code is the old code, so nothing would change.\rPlease choose another new code.";
+
 // The conversion of version-7 files.
 inline const std::string kLeftUnchanged =
     "These files were left unchanged:\r"

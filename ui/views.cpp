@@ -1,12 +1,14 @@
 #include "ui/views.h"
 
 #include "ui/catalog_view.h"
+#include "ui/code_edit_views.h"
 #include "ui/coding_view.h"
 #include "ui/convert_view.h"
 #include "ui/help_views.h"
 #include "ui/lipre_view.h"
 #include "ui/master_file_views.h"
 #include "ui/memo_view.h"
+#include "ui/meta_code_views.h"
 #include "ui/minimization_views.h"
 #include "ui/project_views.h"
 #include "ui/report_viewer_view.h"
@@ -25,6 +27,12 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tfcatco", buildCatalogView);
     host.registerView("Tf_master", buildMasterDeleteView);
     host.registerView("Tf_MCrek", buildMasterRebuildView);
+    host.registerView("Tf_mcdef", buildMetaCodeDefinitionView);
+    host.registerView("Tf_metaco", buildMetaCodeView);
+    host.registerView("Tf_appm", buildMetaCodeUndoView);
+    host.registerView("Tf_multco", buildAddCodesView);
+    host.registerView("Tf_repco", buildReplaceCodeView);
+    host.registerView("Tf_delcod", buildDeleteCodeView);
     host.registerView("Tf_memos", buildMemoView);
     host.registerView("Tf_timeline", buildTimelineView);
     host.registerView("Tf_retc", buildRetrievalView);

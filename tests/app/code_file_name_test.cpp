@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "codesystem/master_rebuild_window.h"
 #include "coding/coding_window.h"
-#include "coding/master_rebuild_window.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "player/scripted_player.h"

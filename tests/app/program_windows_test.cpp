@@ -71,5 +71,43 @@ TEST_F(ProgramWindowsTest, TheTablesMenuOpensTheTableDefinitionToDefineOrToEdit)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(ProgramWindowsTest, TheWorkingOnCodesMenuOpensItsWindowsInTheirModes) {
+    dir.write("study/cod/p.nam", "a.mp3\r\n");
+    Tmmenu menu(run, dialogs, host, windows, files);
+    menu.shown();
+    run.ProjectName = "p";
+    run.ProjectFileName = "p";
+    run.FileCatalogName = "p.nam";
+    const struct {
+        const char* item;
+        const char* window;
+        std::string caption;
+        int taskCode;
+    } entries[] = {
+        {"MDefMC", "Tf_mcdef", CaptionTexts[142], 0},
+        {"MRepMC", "Tf_metaco", CaptionTexts[55] + " (Project: p)", 170},
+        {"MAddMC", "Tf_metaco", CaptionTexts[54] + " (Project: p)", 171},
+        {"MUndoMC", "Tf_appm", CaptionTexts[56], 0},
+        {"MinsertMC", "Tf_multco", CaptionTexts[152], 0},
+        {"MRep", "Tf_repco", CaptionTexts[156], 0},
+        {"MDel", "Tf_delcod", CaptionTexts[153], 0},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.item);
+        std::string caption;
+        int taskCode = -1;
+        host.onShow = [&](Window& window) {
+            caption = window.Caption();
+            taskCode = run.TaskCode;
+        };
+        menu.item(entry.item).click();
+        EXPECT_EQ(host.shownClasses().back(), entry.window);
+        EXPECT_EQ(caption, entry.caption);
+        EXPECT_EQ(taskCode, entry.taskCode);
+        EXPECT_EQ(run.TaskCode, 0);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "coding/master_delete_window.h"
-#include "coding/master_rebuild_window.h"
+#include "codesystem/master_delete_window.h"
+#include "codesystem/master_rebuild_window.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "ui/binding.h"

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "codesystem/master_delete_window.h"
+#include "codesystem/master_rebuild_window.h"
 #include "coding/coding_window.h"
-#include "coding/master_delete_window.h"
-#include "coding/master_rebuild_window.h"
 #include "core/errors.h"
 #include "core/own_texts.h"
 #include "core/strings.h"

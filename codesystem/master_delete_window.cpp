@@ -1,4 +1,4 @@
-#include "coding/master_delete_window.h"
+#include "codesystem/master_delete_window.h"
 
 #include "core/text_table.h"
 #include "projectfiles/master_code_file.h"

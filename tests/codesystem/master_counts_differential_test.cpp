@@ -7,8 +7,8 @@
 #include <random>
 #include <set>
 
+#include "codesystem/master_rebuild_window.h"
 #include "coding/coding_window.h"
-#include "coding/master_rebuild_window.h"
 #include "core/collation.h"
 #include "core/encoding.h"
 #include "core/strings.h"

@@ -1,4 +1,4 @@
-#include "coding/master_rebuild_window.h"
+#include "codesystem/master_rebuild_window.h"
 
 #include <string_view>
 #include <vector>

@@ -1,0 +1,48 @@
+#include "codesystem/meta_code_definition.h"
+
+#include "core/edit.h"
+#include "core/names.h"
+#include "core/strings.h"
+
+namespace tirvo {
+
+std::string MetaCodeDefinition::fileNameFrom(std::string_view fieldText) {
+    const std::string name = textBefore(trim(fieldText), '.');
+    // Only the cut name tells whether anything is left, and a separator would lead the file
+    // out of the code folder.
+    if (name.empty() || !fileNameProblem(name).empty()) {
+        return {};
+    }
+    return name + ".mcd";
+}
+
+std::string MetaCodeDefinition::metaCodeLine(std::string_view text) {
+    return firstCharacters(std::string(text) + Blanks(kMetaCodeWidth), kMetaCodeWidth);
+}
+
+MetaCodeDefinition MetaCodeDefinition::read(const FileSystem& files, const std::string& path) {
+    std::vector<std::string> lines = files.readLines(path);
+    MetaCodeDefinition definition;
+    if (lines.empty()) {
+        return definition;
+    }
+    definition.metaCode = lines.front();
+    definition.codes.assign(lines.begin() + 1, lines.end());
+    return definition;
+}
+
+void MetaCodeDefinition::write(const FileSystem& files, const std::string& path,
+                               std::string_view metaCodeText,
+                               const std::vector<std::string>& codes) {
+    std::vector<std::string> lines;
+    lines.reserve(codes.size() + 1);
+    lines.push_back(metaCodeLine(metaCodeText));
+    lines.insert(lines.end(), codes.begin(), codes.end());
+    files.writeLines(path, lines, TextEncoding::Utf8);
+}
+
+bool metaCodeFolderIsCodeFolder(const RunState& run, const FileSystem& files) {
+    return files.resolve(run.CodDir) == files.resolve(run.McoDir);
+}
+
+}  // namespace tirvo

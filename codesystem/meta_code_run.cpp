@@ -1,0 +1,96 @@
+#include "codesystem/meta_code_run.h"
+
+#include "core/collation.h"
+#include "core/strings.h"
+#include "projectfiles/code_file.h"
+#include "projectfiles/master_code_file.h"
+
+namespace tirvo {
+
+namespace {
+
+constexpr int kPositionsWidth = 2 * kPositionWidth;
+
+std::string metaCodeLine(std::string_view line, std::string_view metaCode) {
+    return copyText(line, 1, kPositionsWidth) + std::string(metaCode);
+}
+
+}  // namespace
+
+bool holdsListedCode(std::string_view line, const std::vector<std::string>& listedCodes) {
+    const std::string_view code = codeViewOf(line);
+    for (const auto& listed : listedCodes) {
+        if (containsText(code, listed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> replaceByMetaCode(std::vector<std::string> lines,
+                                           const std::vector<std::string>& listedCodes,
+                                           std::string_view metaCode) {
+    for (auto& line : lines) {
+        if (holdsListedCode(line, listedCodes)) {
+            line = metaCodeLine(line, metaCode);
+        }
+    }
+    sortLines(lines);
+    return lines;
+}
+
+long long addMetaCode(std::vector<std::string>& lines, const std::vector<std::string>& listedCodes,
+                      std::string_view metaCode) {
+    std::vector<std::string> added;
+    for (const auto& line : lines) {
+        const std::string_view code = codeViewOf(line);
+        for (const auto& listed : listedCodes) {
+            if (containsText(code, listed)) {
+                added.push_back(metaCodeLine(line, metaCode));
+            }
+        }
+    }
+    lines.insert(lines.end(), added.begin(), added.end());
+    sortLines(lines);
+    return static_cast<long long>(added.size());
+}
+
+std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
+                                           std::string_view metaCode, long long added) {
+    bool found = false;
+    for (auto& line : masterLines) {
+        if (line.find('|') != std::string::npos && masterCodeOf(line) == metaCode) {
+            const std::string count = line.substr(line.find('|') + 1);
+            line = masterCodeLine(metaCode, toInt(count) + added);
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        masterLines.push_back(masterCodeLine(metaCode, added));
+    }
+    sortLines(masterLines);
+    return masterLines;
+}
+
+void ExactCodeCount::addCodeFile(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        const size_t number = codes_.add(codeViewOf(line));
+        if (number == counts_.size()) {
+            counts_.push_back(0);
+        }
+        ++counts_[number];
+    }
+}
+
+std::vector<std::string> ExactCodeCount::masterLines() const {
+    std::vector<std::string> lines;
+    lines.reserve(counts_.size());
+    for (size_t number = 0; number < counts_.size(); ++number) {
+        lines.push_back(masterCodeLine(codes_.text(number), counts_[number]));
+    }
+    sortLines(lines);
+    return lines;
+}
+
+}  // namespace tirvo

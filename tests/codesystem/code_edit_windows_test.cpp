@@ -1,0 +1,307 @@
+// Adding, replacing and deleting a code in all files of a small project: the code files,
+// their backups and the master code file compared with golden files, and the checks.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "codesystem/add_codes_window.h"
+#include "codesystem/delete_code_window.h"
+#include "codesystem/replace_code_window.h"
+#include "core/errors.h"
+#include "core/own_texts.h"
+#include "core/text_table.h"
+#include "tests/codesystem/codesystem_fixture.h"
+#include "tests/support/failing_file_system.h"
+
+namespace tirvo {
+namespace {
+
+using namespace testing;
+
+const std::string kNoMaster = " No  master code register  available!";
+
+// The positions a progress bar shows while it is visible, each change once.
+class PositionRecord {
+public:
+    explicit PositionRecord(ProgressBar& bar) : bar_(bar) {
+        bar.listen([this](const ControlChange&) {
+            if (bar_.visible() && (positions_.empty() || positions_.back() != bar_.Position())) {
+                positions_.push_back(bar_.Position());
+            }
+        });
+    }
+    const std::vector<int>& positions() const { return positions_; }
+
+private:
+    ProgressBar& bar_;
+    std::vector<int> positions_;
+};
+
+class ReplaceCodeTest : public CodeSystemTest {
+protected:
+    Tf_repco& open(const FileSystem& on) {
+        window = std::make_unique<Tf_repco>(run, dialogs, on);
+        window->setCaption(CaptionTexts[156]);
+        window->shown();
+        return *window;
+    }
+    Tf_repco& open() { return open(files); }
+    // Old and new code from the list, after emptying the prompts.
+    void pickCodes(const std::string& oldCode, const std::string& newCode) {
+        window->e_find.doubleClick();
+        window->holmc.userClick(window->holmc.indexOf(oldCode));
+        window->e_replace.doubleClick();
+        window->holmc.userClick(window->holmc.indexOf(newCode));
+    }
+
+    std::unique_ptr<Tf_repco> window;
+};
+
+TEST_F(ReplaceCodeTest, ReplacesTheCodeInEveryFileAfterABackupAndMovesItsCount) {
+    open();
+    EXPECT_EQ(window->Caption(), CaptionTexts[156]);
+    EXPECT_EQ(window->e_find.Text(), CaptionTexts[159]);
+    EXPECT_EQ(window->e_replace.Text(), CaptionTexts[160]);
+    EXPECT_TRUE(window->holmc.visible());
+    EXPECT_FALSE(window->Gauge1.visible());
+    window->e_find.doubleClick();
+    EXPECT_EQ(window->e_find.FontColor(), kBlack);
+    window->holmc.userClick(window->holmc.indexOf("Anger"));
+    EXPECT_EQ(window->e_find.Text(), "Anger");
+    EXPECT_EQ(window->holmc.SelCount(), 0);
+    window->e_replace.doubleClick();
+    window->e_replace.userEdit("Fury");
+    const PositionRecord progress(window->Gauge1);
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+
+    EXPECT_EQ(installation(), expectedInstallation("replace_code"));
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[252]}));
+    EXPECT_EQ(progress.positions(), (std::vector<int>{0, 33, 67, 100}));
+    EXPECT_FALSE(window->Gauge1.visible());
+    EXPECT_EQ(window->e_find.Text(), "");
+    EXPECT_EQ(window->BitBtn2.Caption(), "Close");
+    EXPECT_EQ(window->holmc.Items(), (Lines{"Ang", "DAnger", "Danger", "Fury", "Joy"}));
+}
+
+TEST_F(ReplaceCodeTest, ASecondRunWorksOnTheEntriesTheFirstWrote) {
+    open();
+    pickCodes("Anger", "Joy");
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Joy|2"}));
+    window->e_replace.doubleClick();
+    window->holmc.userClick(window->holmc.indexOf("Joy"));
+    window->e_replace.userEdit("Delight");
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Delight|2"}));
+    EXPECT_EQ(dir.read("s/cod/a.tco"),
+              crlf({"    1   10Delight", "   11   20Delight", "   21   30DAnger"}));
+}
+
+TEST_F(ReplaceCodeTest, OnlyYesReplaces) {
+    for (const Answer answer : {Answer::No, Answer::Closed}) {
+        open();
+        pickCodes("Anger", "Joy");
+        dialogs.answer(answer);
+        window->b_OK.click();
+        EXPECT_NE(window->BitBtn2.Caption(), "Close");
+    }
+    EXPECT_EQ(dialogs.texts(), (Lines(2, MessageTexts[252])));
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(ReplaceCodeTest, PromptsEmptyFieldsAndTheSameCodeAreRefusedBeforeTheQuestion) {
+    open().b_OK.click();  // both prompts
+    window->e_find.doubleClick();
+    window->holmc.userClick(window->holmc.indexOf("Anger"));
+    window->b_OK.click();  // the new code's prompt
+    window->e_replace.doubleClick();
+    window->b_OK.click();  // no new code
+    window->e_replace.userEdit("Anger");
+    window->b_OK.click();
+    window->e_replace.userEdit("An|ger");
+    window->b_OK.click();
+    window->e_find.doubleClick();
+    window->e_replace.userEdit("Fury");
+    window->b_OK.click();  // no old code
+    EXPECT_EQ(dialogs.texts(),
+              (Lines{MessageTexts[3], MessageTexts[19], MessageTexts[19],
+                     OwnTexts::kReplaceBySameCode, OwnTexts::kCodeWithSeparator, MessageTexts[3]}));
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(ReplaceCodeTest, WithoutMasterOrCatalogNothingRuns) {
+    std::filesystem::remove(dir.at("s/cod/p.nam"));
+    open();
+    EXPECT_FALSE(window->holmc.visible());
+    pickCodes("Anger", "Joy");
+    window->b_OK.click();
+    std::filesystem::remove(dir.at("s/cod/p.tmc"));
+    open().b_OK.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[5], kNoMaster}));
+    EXPECT_EQ(dialogs.unusedAnswers(), 0u);
+}
+
+TEST_F(ReplaceCodeTest, AFailedWriteChangesNoFile) {
+    FailingFileSystem failing;
+    open(failing);
+    pickCodes("Anger", "Joy");
+    failing.failWritesTo(dir.at("s/cod/b.tco"));
+    dialogs.answer(Answer::Yes);
+    EXPECT_THROW(window->b_OK.click(), FileError);
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+class DeleteCodeTest : public CodeSystemTest {
+protected:
+    Tf_delcod& open() {
+        window = std::make_unique<Tf_delcod>(run, dialogs, files);
+        window->shown();
+        return *window;
+    }
+    std::unique_ptr<Tf_delcod> window;
+};
+
+TEST_F(DeleteCodeTest, DeletesTheCodeInEveryFileAfterABackupAndDropsItsEntry) {
+    open();
+    EXPECT_EQ(window->Caption(), CaptionTexts[153]);
+    window->mc_box.userClick(window->mc_box.indexOf("Ang"));
+    EXPECT_EQ(window->Edit1.Text(), "Ang");
+    EXPECT_EQ(window->mc_box.indexOf("Ang"), -1);
+    const PositionRecord progress(window->PB1);
+    run.TaskCode = 7;
+    window->b_ok.click();
+    EXPECT_EQ(installation(), expectedInstallation("delete_code"));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(progress.positions(), (std::vector<int>{0, 33, 67, 100}));
+    EXPECT_FALSE(window->b_ok.visible());
+    EXPECT_FALSE(window->PB1.visible());
+    EXPECT_EQ(window->b_cancel.Caption(), "Close");
+    EXPECT_EQ(run.TaskCode, 0);
+}
+
+TEST_F(DeleteCodeTest, OkWithoutAChosenCodeIsRefused) {
+    open().b_ok.click();
+    window->mc_box.userClick(window->mc_box.indexOf("Joy"));
+    window->Edit1.click();  // puts it back
+    EXPECT_EQ(window->Edit1.Text(), "");
+    EXPECT_NE(window->mc_box.indexOf("Joy"), -1);
+    window->b_ok.click();
+    EXPECT_EQ(dialogs.texts(), (Lines(2, MessageTexts[3])));
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(DeleteCodeTest, TheEmptyCodeCanBeChosenAndDeleted) {
+    dir.write("s/cod/p.tmc", "|1\r\nJoy|1\r\n");
+    dir.write("s/cod/a.tco", crlf({"    1   10", "   11   20Joy"}));
+    open().mc_box.userClick(window->mc_box.indexOf(""));
+    window->b_ok.click();
+    EXPECT_EQ(dir.read("s/cod/a.tco"), crlf({"   11   20Joy"}));
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Joy|1"}));
+}
+
+TEST_F(DeleteCodeTest, WithoutMasterOrCatalogNothingRuns) {
+    std::filesystem::remove(dir.at("s/cod/p.nam"));
+    open();
+    EXPECT_EQ(window->mc_box.Count(), 0);
+    window->b_ok.click();
+    std::filesystem::remove(dir.at("s/cod/p.tmc"));
+    open().b_ok.click();
+    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Warning, dir.at("s/cod/p.nam") + MessageTexts[77]},
+                                      {Kind::Warning, kNoMaster}}));
+}
+
+class AddCodesTest : public CodeSystemTest {
+protected:
+    Tf_multco& open() {
+        window = std::make_unique<Tf_multco>(run, dialogs, files);
+        window->shown();
+        return *window;
+    }
+    void pick(const std::string& code) { window->mc_Box.userClick(window->mc_Box.indexOf(code)); }
+    std::unique_ptr<Tf_multco> window;
+};
+
+TEST_F(AddCodesTest, AddsCodingsBesideEveryCodingOfTheBaseCode) {
+    open();
+    EXPECT_EQ(window->Caption(), CaptionTexts[152]);
+    EXPECT_EQ(window->mult1_e.FontColor(), kRed);
+    pick("Joy");
+    window->mult1_e.userEdit("Delight");
+    window->mult2_e.userEdit(" Bliss ");
+    window->entryb_ok.click();
+    // c.mp3, not coded yet, is passed over.
+    EXPECT_EQ(installation(), expectedInstallation("add_codes"));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(window->VS_Entry.visible());
+    EXPECT_FALSE(window->b_beispiel.visible());
+    EXPECT_TRUE(window->b_cancel.visible());
+}
+
+TEST_F(AddCodesTest, AnAddedCodeWithAnEntryHasItRaised) {
+    dir.write("s/cod/p.tmc", "Joy|123456\r\nAnger|2\r\n");
+    open();
+    pick("Joy");
+    pick("Anger");
+    window->entryb_ok.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Anger|123458", "Joy|123456"}));
+}
+
+TEST_F(AddCodesTest, ClicksFillTheFirstEmptyFieldAndDoubleClicksEmptyIt) {
+    open();
+    for (const char* code : {"Joy", "Ang", "Anger", "DAnger", "Danger"}) {
+        pick(code);
+    }
+    EXPECT_EQ(window->e_codeentry.Text(), "Joy");
+    EXPECT_EQ(window->mult3_e.Text(), "DAnger");
+    window->mult2_eDblClick();
+    pick("Danger");
+    EXPECT_EQ(window->mult2_e.Text(), "Danger");
+    window->entryb_cancel.click();
+    EXPECT_EQ(window->e_codeentry.Text(), "");
+    EXPECT_EQ(window->mult3_e.Text(), "");
+}
+
+TEST_F(AddCodesTest, TheExampleShowsTwoCodesAndNoOk) {
+    open().b_beispiel.click();
+    EXPECT_EQ(window->e_codeentry.Text(), MessageTexts[418]);
+    EXPECT_EQ(window->mult1_e.Text(), MessageTexts[309]);
+    EXPECT_EQ(window->mult1_e.FontColor(), kBlue);
+    EXPECT_FALSE(window->entryb_ok.visible());
+    pick("Joy");
+    window->mult1_eDblClick();
+    EXPECT_EQ(window->mult1_e.Text(), MessageTexts[309]);
+    EXPECT_EQ(window->mult2_e.Text(), "");
+    window->b_beispiel.click();
+    EXPECT_EQ(window->e_codeentry.Text(), "");
+    EXPECT_EQ(window->mult1_e.FontColor(), kRed);
+    EXPECT_TRUE(window->entryb_ok.visible());
+}
+
+TEST_F(AddCodesTest, BlankFieldsAddNothing) {
+    open();
+    pick("Joy");
+    window->mult1_e.userEdit("   ");
+    window->entryb_ok.click();
+    EXPECT_TRUE(window->VS_Entry.visible());
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(AddCodesTest, WithoutMasterNothingRunsAndAMissingCatalogIsReported) {
+    std::filesystem::remove(dir.at("s/cod/p.nam"));
+    open();
+    pick("Joy");
+    window->mult1_e.userEdit("Delight");
+    EXPECT_THROW(window->entryb_ok.click(), FileError);
+    std::filesystem::remove(dir.at("s/cod/p.tmc"));
+    open();
+    window->mult1_e.userEdit("Delight");
+    window->entryb_ok.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{"p\r" + MessageTexts[46], kNoMaster}));
+    EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 3u);
+}
+
+}  // namespace
+}  // namespace tirvo
