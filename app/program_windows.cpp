@@ -10,6 +10,7 @@
 #include "coding/master_delete_window.h"
 #include "coding/master_rebuild_window.h"
 #include "coding/memo_window.h"
+#include "linkages/licon_window.h"
 #include "retrieval/retrieval_window.h"
 #include "tables/table_window.h"
 
@@ -44,6 +45,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_table") {
         return std::make_unique<Tf_table>(s.run, s.dialogs, s.files);
+    }
+    if (className == "Tf_licon") {
+        return std::make_unique<Tf_licon>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_convert") {
         return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);

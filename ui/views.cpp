@@ -2,6 +2,7 @@
 
 #include "ui/catalog_view.h"
 #include "ui/coding_view.h"
+#include "ui/constructed_linkage_view.h"
 #include "ui/convert_view.h"
 #include "ui/help_views.h"
 #include "ui/master_file_views.h"
@@ -26,6 +27,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_retc", buildRetrievalView);
     host.registerView("Tf_distan", buildDistanceView);
     host.registerView("Tf_table", buildTableView);
+    host.registerView("Tf_licon", buildConstructedLinkageView);
     host.registerView("ReportViewer", buildReportViewerView);
     host.registerView("Tf_convert", buildConvertView);
     host.registerView("Tf_Hilfe", buildHelpView);
