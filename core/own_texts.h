@@ -181,6 +181,25 @@ inline const std::string kConversionStopped =
     "The conversion stopped before anything was written:\r";
 inline const std::string kNothingConverted = "\rNothing was converted.";
 
+// The linkage analyses.
+inline const std::string kEmptyFileCatalog =
+    "The file catalog lists no data file, so there is nothing to analyse.";
+inline const std::string kSequenceCodeEmpty =
+    "A sequence code cannot be empty or \"@\".\r"
+    "Please enter another sequence code, or none. Nothing was analysed.";
+inline const std::string kSequenceCodeWithSeparator =
+    "A sequence code cannot hold \"|\": the master code file separates the count with it.\r"
+    "Please enter the sequence code without it. Nothing was analysed.";
+inline const std::string kSequenceCodeWithControlCharacter =
+    "A sequence code cannot hold a line break, a tab or another control character.\r"
+    "Please enter the sequence code on one line. Nothing was analysed.";
+inline const std::string kChooseLinkageStructure =
+    "Please choose a linkage structure first.\r"
+    "A structure chosen in an earlier opening of this window is not analysed.";
+// Followed by the file's name.
+inline const std::string kNoMasterCodeFileForSequenceCodes =
+    "The master code file is missing, so no sequence code was written into any file";
+
 }  // namespace OwnTexts
 
 }  // namespace tirvo
