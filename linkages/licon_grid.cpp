@@ -121,6 +121,8 @@ void Tf_licon::einfuegen() {
         refused("");
         return;
     }
+    // Row 1 is taken with the operator it held; the grid shows " AND" from here on.
+    const std::string firstOperator = SG.Cells(kOperatorCol, 1);
     setRow1Operator();
     if (isEmptyCell(SG.Cells(kOperatorCol, 2)) || isEmptyCell(SG.Cells(kCodeCol, 2))) {
         refused(MessageTexts[136]);
@@ -173,7 +175,8 @@ void Tf_licon::einfuegen() {
     }
     ConstructionError = 0;
     for (const int row : used) {
-        RowOperator[static_cast<size_t>(FilledRows)] = SG.Cells(kOperatorCol, row);
+        RowOperator[static_cast<size_t>(FilledRows)] =
+            row == 1 ? firstOperator : SG.Cells(kOperatorCol, row);
         RowCode[static_cast<size_t>(FilledRows)] = SG.Cells(kCodeCol, row);
         ++FilledRows;
     }

@@ -5,6 +5,7 @@
 #include "core/text_table.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/constructed_linkage_run.h"
+#include "linkages/constructed_linkage_write_back.h"
 #include "linkages/licon_window.h"
 #include "linkages/linkage_run_checks.h"
 #include "linkages/sequence_codes.h"
@@ -139,10 +140,9 @@ void Tf_licon::b_GOClick() {
         for (const auto& entry : entries) {
             allCodeFiles.push_back(codeFilePath(run_.CodDir, entry));
         }
-        const SequenceCodeWriteBack written =
-            writeSequenceCodes(files_, found.sequenceLines, allCodeFiles,
-                               masterCodeFilePath(run_.CodDir, run_.ProjectName), SequenceCode);
-        SeqCodeCount = written.masterCount;
+        SeqCodeCount = writeConstructedSequenceCodes(
+            files_, found.sequenceLines, allCodeFiles,
+            masterCodeFilePath(run_.CodDir, run_.ProjectName), SequenceCode);
     }
     PB1.setVisible(false);
     ReportOptions options;

@@ -20,7 +20,7 @@ TEST_F(ConstructedLinkageTest, ShowsTheStartPanelAndTheProjectsCodes) {
         (std::vector<std::string>{"/$Anna", "/$Ben", "/female", "anger", "coping", "fear", "joy"}));
     EXPECT_EQ(window->p_load.zOrder(), Control::ZOrder::Front);
     EXPECT_EQ(window->Memo1.Lines(), std::vector<std::string>{MessageTexts[375]});
-    EXPECT_EQ(window->m_dist.Lines(), std::vector<std::string>{MessageTexts[51]});
+    EXPECT_EQ(window->m_dist.Lines(), memoLines(MessageTexts[51]));
     EXPECT_EQ(window->Edit1.Text(), "30");
     EXPECT_EQ(window->Edit2.Text(), "*.tli");
     EXPECT_EQ(window->SG.Cells(0, 0), "Operator");
