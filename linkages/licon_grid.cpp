@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <vector>
 
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/constructed_linkage.h"
+#include "linkages/constructed_linkage_patterns.h"
 #include "linkages/licon_window.h"
 #include "projectfiles/code_file.h"
 
@@ -172,6 +174,23 @@ void Tf_licon::einfuegen() {
             refused(MessageTexts[127]);
             return;
         }
+    }
+    // Four or five rows run only in the patterns their searches define.
+    std::vector<std::string> operators;
+    for (const int row : used) {
+        operators.push_back(row == 1 ? LinkageOperator::kAnd : SG.Cells(kOperatorCol, row));
+    }
+    // More than two NOTs have a message of their own, which the run gives.
+    const auto nots = std::count(operators.begin(), operators.end(), LinkageOperator::kNot);
+    if (used.size() >= 4 && nots <= 2 && linkagePattern(operators) == nullptr) {
+        std::string named;
+        for (size_t row = 1; row < operators.size(); ++row) {
+            named += (row > 1 ? " " : "") + trim(operators[row]);
+        }
+        refused(OwnTexts::kLinkageUndefinedPattern1 +
+                intToStr(static_cast<long long>(used.size())) +
+                OwnTexts::kLinkageUndefinedPattern2 + named + OwnTexts::kLinkageUndefinedPattern3);
+        return;
     }
     ConstructionError = 0;
     for (const int row : used) {

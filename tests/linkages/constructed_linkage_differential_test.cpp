@@ -5,6 +5,8 @@
 
 #include "core/collation.h"
 #include "linkages/constructed_linkage.h"
+#include "linkages/constructed_linkage_patterns.h"
+#include "tests/linkages/constructed_linkage_pattern_reference.h"
 #include "tests/linkages/constructed_linkage_reference.h"
 
 namespace tirvo::testing {
@@ -51,11 +53,17 @@ reference::Findings plainReading(const std::vector<std::string>& lines,
         plain.distance = 0;
     }
     const auto file = reference::read(lines);
-    return plain.codes.size() == 2 ? reference::twoRows(file, plain)
-                                   : reference::threeRows(file, plain);
+    switch (plain.codes.size()) {
+        case 2:
+            return reference::twoRows(file, plain);
+        case 3:
+            return reference::threeRows(file, plain);
+        default:
+            return reference::manyRows(file, plain);
+    }
 }
 
-ConstructedLinkage randomLinkage(std::mt19937& random, int rows) {
+ConstructedLinkage anyLinkage(std::mt19937& random, int rows) {
     ConstructedLinkage linkage;
     linkage.operators.push_back(" AND");
     linkage.codes.push_back(kCodes[random() % kCodes.size()]);
@@ -69,13 +77,22 @@ ConstructedLinkage randomLinkage(std::mt19937& random, int rows) {
     return linkage;
 }
 
+// Four and five rows in a pattern that a search defines; the others are refused.
+ConstructedLinkage randomLinkage(std::mt19937& random, int rows) {
+    ConstructedLinkage linkage = anyLinkage(random, rows);
+    while (rows >= 4 && linkagePattern(linkage.operators) == nullptr) {
+        linkage = anyLinkage(random, rows);
+    }
+    return linkage;
+}
+
 class ConstructedLinkageDifferential : public ::testing::TestWithParam<int> {};
 
 TEST_P(ConstructedLinkageDifferential, FindsWhatAPlainReadingFinds) {
     std::mt19937 random(static_cast<unsigned>(GetParam()));
     for (int round = 0; round < 400; ++round) {
         const std::vector<std::string> lines = codeFile(random);
-        const ConstructedLinkage linkage = randomLinkage(random, GetParam() % 2 == 0 ? 2 : 3);
+        const ConstructedLinkage linkage = randomLinkage(random, 2 + GetParam() % 4);
         const ParsedCodeFile file(lines);
         LinkageFindings found;
         findConfirmations(linkage, file, found);
@@ -91,7 +108,7 @@ TEST_P(ConstructedLinkageDifferential, FindsWhatAPlainReadingFinds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ConstructedLinkageDifferential, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, ConstructedLinkageDifferential, ::testing::Range(1, 17));
 
 }  // namespace
 }  // namespace tirvo::testing

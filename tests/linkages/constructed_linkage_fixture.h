@@ -30,6 +30,12 @@ protected:
         run.FileCatalogName = "p.nam";
     }
 
+    // Another project of the data folder in place of that one.
+    void useProject(const std::string& name) {
+        std::filesystem::remove_all(dir.at("s/cod"));
+        std::filesystem::copy(std::string(TIRVO_TEST_DATA_DIR) + "/" + name + "/cod",
+                              dir.at("s/cod"));
+    }
     // A new window, shown as the menu shows it, with its construction panel open.
     Tf_licon& open() {
         window = std::make_unique<Tf_licon>(run, dialogs, files, starter);
@@ -57,8 +63,9 @@ protected:
     std::string report() const { return dir.read("s/res/work.}}}"); }
     bool reportWritten() const { return dir.exists("s/res/work.}}}"); }
 
-    static std::string expected(const std::string& name) {
-        std::ifstream file(std::string(TIRVO_TEST_DATA_DIR) + "/constructed/expected/" + name,
+    static std::string expected(const std::string& name,
+                                const std::string& project = "constructed") {
+        std::ifstream file(std::string(TIRVO_TEST_DATA_DIR) + "/" + project + "/expected/" + name,
                            std::ios::binary);
         EXPECT_TRUE(file.good()) << name;
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
