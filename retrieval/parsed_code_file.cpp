@@ -186,9 +186,11 @@ void ParsedCodeFile::parseLine(size_t begin, size_t end) {
         text.size() > 2 * kWidth ? text.substr(2 * kWidth) : std::string_view();
     const std::string_view code = trimmedView(codeText);
     const int codeId = intern(code);
-    parsed_.emplace_back(text, text.substr(0, kWidth),
-                         text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
-                         codeText, code, 0, 0, 0, 0, codeId);
+    // Braces: clang 14 has no aggregate initialization from parentheses.
+    parsed_.push_back(
+        ParsedLine{text, text.substr(0, kWidth),
+                   text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
+                   codeText, code, 0, 0, 0, 0, codeId});
 }
 
 void ParsedCodeFile::readPositions() {
