@@ -16,6 +16,7 @@
 #include "coding/catalog_window.h"
 #include "coding/coding_window.h"
 #include "coding/memo_window.h"
+#include "linkages/licon_window.h"
 #include "linkages/lipre_window.h"
 #include "linkages/speaker_comparison_window.h"
 #include "minimization/conversion_window.h"
@@ -92,6 +93,9 @@ std::unique_ptr<Window> ProgramWindows::create(std::string_view className) {
     }
     if (className == "Tf_taban") {
         return std::make_unique<Tf_taban>(s.run, s.dialogs, s.files, s.starter);
+    }
+    if (className == "Tf_licon") {
+        return std::make_unique<Tf_licon>(s.run, s.dialogs, s.files, s.starter);
     }
     if (className == "Tf_convert") {
         return std::make_unique<Tf_convert>(s.run, s.dialogs, s.files);

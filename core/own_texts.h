@@ -65,6 +65,20 @@ inline const std::string kCodeFileMissingHint =
     "The retrieval stopped here; the report so far is saved.\r"
     "Code that recording first, or take it out of the project.";
 
+// The checks of a constructed linkage; the row number, the cell or the operators are joined
+// in between.
+inline const std::string kLinkageRow = "Row ";
+inline const std::string kLinkageOperatorWithoutCode =
+    " has an operator but no code.\rPlease click its code in the code list, or delete the "
+    "operator by a double click. Nothing was run.";
+inline const std::string kLinkageUnknownOperator1 = " holds \"";
+inline const std::string kLinkageUnknownOperator2 =
+    "\", which is no operator: a row's operator is AND, OR or NOT.\rNothing was run.";
+inline const std::string kLinkageUndefinedPattern1 = "The operators of rows 2 to ";
+inline const std::string kLinkageUndefinedPattern2 = " (";
+inline const std::string kLinkageUndefinedPattern3 =
+    ") form no linkage that can be searched.\rNothing was run and nothing was written.";
+
 inline const std::string kNoPositionYet =
     "There is no position to take yet.\r"
     "Press Play, then pause where the segment begins (Pos. 1) or ends (Pos. 2).";

@@ -3,6 +3,7 @@
 #include "ui/catalog_view.h"
 #include "ui/code_edit_views.h"
 #include "ui/coding_view.h"
+#include "ui/constructed_linkage_view.h"
 #include "ui/convert_view.h"
 #include "ui/help_views.h"
 #include "ui/lipre_view.h"
@@ -43,6 +44,7 @@ void registerViews(QtWindowHost& host) {
     host.registerView("Tf_implgo", buildMinimizationView);
     host.registerView("Tf_implgn", buildMinimizationView);
     host.registerView("Tf_taban", buildTableAnalysisView);
+    host.registerView("Tf_licon", buildConstructedLinkageView);
     host.registerView("ReportViewer", buildReportViewerView);
     host.registerView("Tf_lipre2", buildSpeakerComparisonView);
     host.registerView("Tf_convert", buildConvertView);
