@@ -99,8 +99,10 @@ void Tf_retc::FormShow() {
     b_ok.setCaption(CaptionTexts[14]);
     b_cancel.setCaption(CaptionTexts[13]);
     b_help.setCaption(CaptionTexts[20]);
-    FileListBox1.setDirectory(run_.CodDir);
+    // The mask first: the code folder is listed once, for the catalogs only, not with every
+    // code file in it.
     FileListBox1.setMask(CodeCatalog::kMask);
+    FileListBox1.setDirectory(run_.CodDir);
     if (run_.TaskCode == RetrievalMode::kFrequency) {
         CheckBox2.setVisible(true);
     }
