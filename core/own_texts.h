@@ -65,6 +65,11 @@ inline const std::string kCodeFileMissingHint =
     "The retrieval stopped here; the report so far is saved.\r"
     "Code that recording first, or take it out of the project.";
 
+// Why comes after it.
+inline const std::string kPlayerCannotStart =
+    "Recordings cannot be played: the player could not be started.\r"
+    "Coding, memos and everything else go on as before. Why:\r";
+
 inline const std::string kNoPositionYet =
     "There is no position to take yet.\r"
     "Press Play, then pause where the segment begins (Pos. 1) or ends (Pos. 2).";
