@@ -68,8 +68,10 @@ private:
     int find(const CodeKey& key, std::string_view code, size_t& slot) const;
 
     void clear();
-    void parseLine(size_t begin, size_t end);
-    void readPositions();
+    template <bool kPositions>
+    void scan();
+    template <bool kPositions>
+    void addLine(size_t begin, size_t end);
     void finish(bool positions);
     int intern(std::string_view code);
     int add(const CodeKey& key, std::string_view code);
@@ -87,6 +89,9 @@ private:
     // The lines of code number c: codeLines_[codeBegin_[c] .. codeBegin_[c + 1]).
     std::vector<int> codeBegin_;
     std::vector<int> codeLines_;
+    // Each line's code number, in file order, and the room finish fills codeLines_ with.
+    std::vector<int> lineCodes_;
+    std::vector<int> filled_;
 };
 
 // A position field as a whole number: leading blanks, an optional sign and digits with
