@@ -51,6 +51,8 @@ public:
     int codeIdOf(std::string_view code) const;
     // Codes are numbered from 0 to codeCount() - 1.
     int codeCount() const { return static_cast<int>(codes_.size()); }
+    // The trimmed code of number id, as the file has it.
+    std::string_view code(int id) const { return codes_[static_cast<size_t>(id)]; }
 
 private:
     // A code's bytes as two words: all of them up to sixteen bytes, else the first and the
