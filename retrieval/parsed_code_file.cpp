@@ -83,28 +83,33 @@ std::uint64_t textKey(std::string_view field) {
     return (key << 3) | field.size();
 }
 
-// The place of the first CR or LF from at on, or size: sixteen bytes at a time where the
-// processor can.
-size_t nextBreak(const char* data, size_t at, size_t size) {
+// The CR and LF among the 64 bytes from data on, of which count lie in the text, as the bits
+// of a word, the first byte in the lowest bit: sixteen bytes at a time where the processor
+// can.
+std::uint64_t breaksIn(const char* data, size_t count) {
+    if (count < 64) {
+        char tail[64] = {};
+        std::memcpy(tail, data, count);
+        return breaksIn(tail, 64);
+    }
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    while (at + 16 <= size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-        if (found != 0) {
-            return at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(found)));
-        }
-        at += 16;
+    std::uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
+        const auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+        mask |= std::uint64_t{found} << (16 * part);
     }
+    return mask;
+#else
+    std::uint64_t mask = 0;
+    for (size_t i = 0; i < 64; ++i) {
+        mask |= std::uint64_t{data[i] == '\r' || data[i] == '\n'} << i;
+    }
+    return mask;
 #endif
-    for (; at < size; ++at) {
-        if (data[at] == '\r' || data[at] == '\n') {
-            return at;
-        }
-    }
-    return size;
 }
 
 std::uint64_t load(const char* at) {
@@ -187,17 +192,25 @@ template <bool kPositions>
 void ParsedCodeFile::scan() {
     const char* const data = text_.data();
     const size_t size = text_.size();
+    // A line ends at a CR, an LF or a CR LF; a final line break ends the last line.
     size_t begin = 0;
-    while (begin < size) {
-        const size_t stop = nextBreak(data, begin, size);
-        addLine<kPositions>(begin, stop);
-        if (stop == size) {
-            break;
+    for (size_t block = 0; block < size; block += 64) {
+        for (std::uint64_t breaks = breaksIn(data + block, std::min<size_t>(64, size - block));
+             breaks != 0; breaks &= breaks - 1) {
+            const size_t stop = block + static_cast<size_t>(std::countr_zero(breaks));
+            // The LF of a CR LF, taken with its CR.
+            if (stop < begin) {
+                continue;
+            }
+            addLine<kPositions>(begin, stop);
+            begin = stop + 1;
+            if (data[stop] == '\r' && begin < size && data[begin] == '\n') {
+                ++begin;
+            }
         }
-        begin = stop + 1;
-        if (data[stop] == '\r' && begin < size && data[begin] == '\n') {
-            ++begin;
-        }
+    }
+    if (begin < size) {
+        addLine<kPositions>(begin, size);
     }
 }
 
@@ -213,7 +226,11 @@ template <bool kPositions>
     const std::string_view codeText = length > 2 * kWidth
                                           ? std::string_view(line + 2 * kWidth, length - 2 * kWidth)
                                           : std::string_view();
-    const std::string_view code = trimmedView(codeText);
+    // Most codes have nothing to trim.
+    const std::string_view code =
+        !codeText.empty() && !isTrimmed(codeText.front()) && !isTrimmed(codeText.back())
+            ? codeText
+            : trimmedView(codeText);
     const int codeId = intern(code);
     lineCodes_.push_back(codeId);
     int start = 0;
