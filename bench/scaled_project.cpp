@@ -91,6 +91,24 @@ double catSeconds(const std::vector<std::string>& paths, int runs) {
     return times[times.size() / 2];
 }
 
+namespace {
+void readWhole(const std::string& path);
+}  // namespace
+
+double readSeconds(const std::vector<std::string>& paths, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& path : paths) {
+            readWhole(path);
+        }
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double scalingExponent(const std::string& key, double lines, double seconds) {
     static std::map<std::string, std::pair<double, double>> first;
     const auto [at, added] = first.try_emplace(key, lines, seconds);

@@ -19,6 +19,11 @@ const ScaledProject& scaledProject(int files, int linesPerFile);
 // costs at least, measured in the same run as the code that reads them.
 double catSeconds(const std::vector<std::string>& paths, int runs = 5);
 
+// The median wall time of reading the files whole in this process, into one buffer, as cat
+// reads them but without starting a process: a stricter floor than catSeconds where
+// starting cat and mapping its buffer for every file costs much.
+double readSeconds(const std::vector<std::string>& paths, int runs = 5);
+
 // How the time grows against the first size recorded under the same key in this run: the
 // exponent k of seconds ~ lines^k; 0 for that first size itself.
 double scalingExponent(const std::string& key, double lines, double seconds);
