@@ -7,8 +7,9 @@
 // Counters: floor_s the floor's seconds, ratio the run's time over the floor's, cpu_ratio the
 // same for processor time (user and system), which other work on a shared machine disturbs
 // less, exponent k of seconds ~ lines^k against the 300 x 3,000 project of the same mode (the
-// files series and the codings series each), peak_MB the process's high-water mark of
-// resident memory during the run, report_MB the report's size.
+// files series and the codings series each; cpu_exponent and user_exponent the same for the
+// processor and the user time), user_s the user time of a run, peak_MB the process's high-water
+// mark of resident memory during the run, report_MB the report's size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/statvfs.h>
@@ -79,6 +80,7 @@ void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, i
     double runs = 0;
     double floors = 0;
     double runsProcessor = 0;
+    double runsUser = 0;
     double floorsProcessor = 0;
     long peak = 0;
     for (auto _ : state) {
@@ -88,26 +90,33 @@ void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, i
         state.SetIterationTime(run.seconds);
         runs += run.seconds;
         runsProcessor += run.processorSeconds;
+        runsUser += run.userSeconds;
         reportBytes = run.reportBytes;
         floors += bench::floorSeconds(made, files, reportBytes, floorsProcessor);
     }
     const auto iterations = static_cast<double>(state.iterations());
     const double lines = static_cast<double>(files) * codings;
     const std::string key = "mode:" + std::to_string(mode) + "/" + std::to_string(speakers);
-    const double seconds = runs / iterations;
-    // The first size of a mode starts both series.
-    double exponent = 0;
-    if (files == kBaseFiles && codings == kBaseCodings) {
-        bench::scalingExponent(key + "/files", lines, seconds);
-        bench::scalingExponent(key + "/codings", lines, seconds);
-    } else {
-        exponent = bench::scalingExponent(key + (codings == kBaseCodings ? "/files" : "/codings"),
-                                          lines, seconds);
-    }
+    // Exponents of the wall time, the processor time and the user time (the program's own
+    // work, without the kernel's copying of the bytes read and written, which a loaded
+    // machine's page cache makes grow faster than the bytes); the first size of a mode
+    // starts both series.
+    const auto exponent = [&](const std::string& of, double seconds) {
+        if (files == kBaseFiles && codings == kBaseCodings) {
+            bench::scalingExponent(key + of + "/files", lines, seconds);
+            bench::scalingExponent(key + of + "/codings", lines, seconds);
+            return 0.0;
+        }
+        return bench::scalingExponent(key + of + (codings == kBaseCodings ? "/files" : "/codings"),
+                                      lines, seconds);
+    };
+    state.counters["exponent"] = exponent("wall", runs / iterations);
+    state.counters["cpu_exponent"] = exponent("cpu", runsProcessor / iterations);
+    state.counters["user_exponent"] = exponent("user", runsUser / iterations);
+    state.counters["user_s"] = runsUser / iterations;
     state.counters["floor_s"] = floors / iterations;
     state.counters["ratio"] = runs / floors;
     state.counters["cpu_ratio"] = runsProcessor / floorsProcessor;
-    state.counters["exponent"] = exponent;
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
     state.counters["report_MB"] = static_cast<double>(reportBytes) / 1e6;
 }

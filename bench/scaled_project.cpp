@@ -262,13 +262,22 @@ std::string RetrievalProject::catalog(int files) {
     return name;
 }
 
+namespace {
+double inSeconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+}  // namespace
+
 double processorSeconds() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    const auto inSeconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
     return inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
+}
+
+double userSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return inSeconds(usage.ru_utime);
 }
 
 RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& catalog, int mode,
@@ -286,6 +295,7 @@ RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& ca
     const FileSystem fileSystem;
     RetrievalRun result;
     const double processorBegin = processorSeconds();
+    const double userBegin = userSeconds();
     const auto begin = Clock::now();
     {
         Tf_retc window(run, dialogs, host, fileSystem, starter);
@@ -296,6 +306,7 @@ RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& ca
     }
     result.seconds = seconds(Clock::now() - begin);
     result.processorSeconds = processorSeconds() - processorBegin;
+    result.userSeconds = userSeconds() - userBegin;
     struct stat report {};
     if (::stat(reportFilePath(run).c_str(), &report) != 0) {
         throw std::runtime_error("the retrieval wrote no report");

@@ -58,6 +58,7 @@ private:
 struct RetrievalRun {
     double seconds = 0;
     double processorSeconds = 0;
+    double userSeconds = 0;  // the processor time outside the kernel: the program's own work
     long long reportBytes = 0;
 };
 RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& catalog, int mode,
@@ -69,7 +70,8 @@ RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& ca
 double floorSeconds(const RetrievalProject& project, int files, long long reportBytes,
                     double& processor);
 
-// User and system time of this process so far, in seconds.
+// User and system time of this process so far, in seconds; user time alone.
 double processorSeconds();
+double userSeconds();
 
 }  // namespace tirvo::bench
