@@ -6,11 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/line_breaks.h"
 #include "projectfiles/code_file.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tirvo {
 
@@ -81,35 +78,6 @@ std::uint64_t textKey(std::string_view field) {
         key = (key << 8) | (i < field.size() ? static_cast<unsigned char>(field[i]) : 0u);
     }
     return (key << 3) | field.size();
-}
-
-// The CR and LF among the 64 bytes from data on, of which count lie in the text, as the bits
-// of a word, the first byte in the lowest bit: sixteen bytes at a time where the processor
-// can.
-std::uint64_t breaksIn(const char* data, size_t count) {
-    if (count < 64) {
-        char tail[64] = {};
-        std::memcpy(tail, data, count);
-        return breaksIn(tail, 64);
-    }
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    std::uint64_t mask = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
-        const auto found = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
-        mask |= std::uint64_t{found} << (16 * part);
-    }
-    return mask;
-#else
-    std::uint64_t mask = 0;
-    for (size_t i = 0; i < 64; ++i) {
-        mask |= std::uint64_t{data[i] == '\r' || data[i] == '\n'} << i;
-    }
-    return mask;
-#endif
 }
 
 std::uint64_t load(const char* at) {
@@ -192,26 +160,11 @@ template <bool kPositions>
 void ParsedCodeFile::scan() {
     const char* const data = text_.data();
     const size_t size = text_.size();
-    // A line ends at a CR, an LF or a CR LF; a final line break ends the last line.
-    size_t begin = 0;
-    for (size_t block = 0; block < size; block += 64) {
-        for (std::uint64_t breaks = breaksIn(data + block, std::min<size_t>(64, size - block));
-             breaks != 0; breaks &= breaks - 1) {
-            const size_t stop = block + static_cast<size_t>(std::countr_zero(breaks));
-            // The LF of a CR LF, taken with its CR.
-            if (stop < begin) {
-                continue;
-            }
-            addLine<kPositions>(begin, stop);
-            begin = stop + 1;
-            if (data[stop] == '\r' && begin < size && data[begin] == '\n') {
-                ++begin;
-            }
-        }
-    }
-    if (begin < size) {
-        addLine<kPositions>(begin, size);
-    }
+    // Inline, so that a line costs no call.
+    forEachLine(
+        data, size, [this](size_t begin, size_t end) __attribute__((always_inline)) {
+            addLine<kPositions>(begin, end);
+        });
 }
 
 template <bool kPositions>
