@@ -15,8 +15,8 @@ namespace tirvo {
 // allocation of its own.
 class ReportText {
 public:
-    // Adds one line, the parts one after the other. Inline, so that a line of a few known
-    // parts is put together without a loop over them.
+    // Adds one line, the parts one after the other. Inline, so that the few parts of a line
+    // are copied at the call, their number and often their sizes known there.
     void add(std::initializer_list<std::string_view> parts);
     void add(std::string_view line) { add({line}); }
 
