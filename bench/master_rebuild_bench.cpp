@@ -1,7 +1,8 @@
 // The rebuild of the master code file from a chosen file list, on large projects: 500 code
 // files of 2,000 lines each (1,000,000 code lines, 2,000 distinct codes), then 4 and 16 times
 // the lines per file, then 4 and 16 times the files. Each size is set against `cat` of the
-// same code files in the same run, and against the first size for how its time grows.
+// same code files in the same run (ratio_to_cat), against reading them whole in this process
+// (ratio_to_read, no process started), and against the first size for how its time grows.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -30,6 +31,7 @@ void BM_RebuildFromFileList(benchmark::State& state) {
     window.shown();
     window.flb.userClick(window.flb.indexOf("big.nam"));
     const double cat = bench::catSeconds(project.codeFiles);
+    const double read = bench::readSeconds(project.codeFiles);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const auto start = std::chrono::steady_clock::now();
@@ -44,6 +46,7 @@ void BM_RebuildFromFileList(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["cat_s"] = cat;
     state.counters["ratio_to_cat"] = seconds / cat;
+    state.counters["ratio_to_read"] = seconds / read;
     state.counters["exponent"] = bench::scalingExponent("rebuild", lines, seconds);
     state.counters["ns_per_line"] = seconds * 1e9 / lines;
     // Pages the run had to be given afresh: memory handed back and asked for again.

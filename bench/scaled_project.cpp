@@ -2,18 +2,27 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "bench/generated_project.h"
 #include "core/file_system.h"
+#include "core/report.h"
+#include "core/strings.h"
+#include "retrieval/retrieval_window.h"
+#include "tests/support/doubles.h"
+#include "tests/support/scripted_dialogs.h"
 
 extern char** environ;
 
@@ -82,6 +91,24 @@ double catSeconds(const std::vector<std::string>& paths, int runs) {
     return times[times.size() / 2];
 }
 
+namespace {
+void readWhole(const std::string& path);
+}  // namespace
+
+double readSeconds(const std::vector<std::string>& paths, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& path : paths) {
+            readWhole(path);
+        }
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double scalingExponent(const std::string& key, double lines, double seconds) {
     static std::map<std::string, std::pair<double, double>> first;
     const auto [at, added] = first.try_emplace(key, lines, seconds);
@@ -90,6 +117,217 @@ double scalingExponent(const std::string& key, double lines, double seconds) {
         return 0;
     }
     return std::log(seconds / at->second.second) / std::log(lines / at->second.first);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBaseCodings = 3000;
+constexpr int kSegmentsPerFile = 150;
+constexpr int kRetrievalCodes = 40;
+constexpr int kSegmentLength = 600;
+
+std::string codeLine(int start, int end, const std::string& code) {
+    return rightAligned(std::to_string(start), 5) + rightAligned(std::to_string(end), 5) + code;
+}
+
+std::string fileName(int f) {
+    return "interview " + std::to_string(f);
+}
+
+std::string codeFileBytes(int f, int codings) {
+    std::mt19937 random(static_cast<unsigned>(f * 7919 + codings));
+    const int shrink = codings / kBaseCodings;
+    std::uniform_int_distribution<int> code(0, kRetrievalCodes - 1);
+    std::uniform_int_distribution<int> position(0, kSegmentsPerFile * kSegmentLength - 200);
+    std::uniform_int_distribution<int> length(std::max(1, 5 / shrink), std::max(2, 150 / shrink));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(codings));
+    for (int s = 0; s < kSegmentsPerFile; ++s) {
+        lines.push_back(
+            codeLine(s * kSegmentLength, (s + 1) * kSegmentLength, s % 2 == 0 ? "/$A" : "/$B"));
+    }
+    while (static_cast<int>(lines.size()) < codings) {
+        const int start = position(random);
+        lines.push_back(
+            codeLine(start, start + length(random), "Code " + std::to_string(code(random))));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    ::close(fd);
+}
+
+void writeCatalog(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line + "\r\n";
+    }
+    writeFile(path, bytes);
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+void readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    static char buffer[128 * 1024];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+    }
+    ::close(fd);
+}
+
+void writeSized(const std::string& path, long long size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    static const std::string buffer(1024 * 1024, 'x');
+    while (size > 0) {
+        const auto part = static_cast<size_t>(std::min<long long>(size, 1024 * 1024));
+        if (::write(fd, buffer.data(), part) != static_cast<ssize_t>(part)) {
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path);
+        }
+        size -= static_cast<long long>(part);
+    }
+    ::close(fd);
+}
+
+double seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+}  // namespace
+
+RetrievalProject::RetrievalProject(std::string folder, int codings)
+    : folder_(std::move(folder)), codings_(codings) {
+    const FileSystem files;
+    files.makeFolder(folder_);
+    files.makeFolder(folder_ + "/cod");
+    files.makeFolder(folder_ + "/res");
+    std::vector<std::string> codes;
+    for (int c = 0; c < 10; ++c) {
+        codes.push_back("Code " + std::to_string(c));
+    }
+    codes.push_back("/$A");
+    codes.push_back("Unused");
+    writeCatalog(folder_ + "/cod/big.cco", codes);
+}
+
+std::string RetrievalProject::codeFile(int f) const {
+    return folder_ + "/cod/" + fileName(f) + ".tco";
+}
+
+std::string RetrievalProject::catalog(int files) {
+    for (; made_ < files; ++made_) {
+        if (!exists(codeFile(made_))) {
+            writeFile(codeFile(made_), codeFileBytes(made_, codings_));
+        }
+    }
+    const std::string name = "big" + std::to_string(files) + ".nam";
+    if (!exists(folder_ + "/cod/" + name)) {
+        std::vector<std::string> entries;
+        entries.reserve(static_cast<size_t>(files));
+        for (int f = 0; f < files; ++f) {
+            entries.push_back(fileName(f) + ".mp3");
+        }
+        writeCatalog(folder_ + "/cod/" + name, entries);
+    }
+    return name;
+}
+
+namespace {
+double inSeconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+}  // namespace
+
+double processorSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
+}
+
+double userSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return inSeconds(usage.ru_utime);
+}
+
+RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& catalog, int mode,
+                          bool speakers) {
+    RunState run;
+    run.CodDir = project.folder() + "/cod";
+    run.ResDir = project.folder() + "/res";
+    run.FileCatalogName = catalog;
+    run.TaskCode = mode;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    // The distance dialog of mode 24 closed with its preselected 3.
+    host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
+    testing::RecordingProcessStarter starter;
+    const FileSystem fileSystem;
+    RetrievalRun result;
+    const double processorBegin = processorSeconds();
+    const double userBegin = userSeconds();
+    const auto begin = Clock::now();
+    {
+        Tf_retc window(run, dialogs, host, fileSystem, starter);
+        window.shown();
+        window.FileListBox1.userClick(window.FileListBox1.indexOf("big.cco"));
+        window.CheckBox1.setChecked(speakers);
+        window.b_okClick();
+    }
+    result.seconds = seconds(Clock::now() - begin);
+    result.processorSeconds = processorSeconds() - processorBegin;
+    result.userSeconds = userSeconds() - userBegin;
+    struct stat report {};
+    if (::stat(reportFilePath(run).c_str(), &report) != 0) {
+        throw std::runtime_error("the retrieval wrote no report");
+    }
+    result.reportBytes = static_cast<long long>(report.st_size);
+    return result;
+}
+
+double floorSeconds(const RetrievalProject& project, int files, long long reportBytes,
+                    double& processor) {
+    const double processorBegin = processorSeconds();
+    const auto begin = Clock::now();
+    for (int f = 0; f < files; ++f) {
+        readWhole(project.codeFile(f));
+    }
+    const std::string path = project.folder() + "/res/floor.out";
+    writeSized(path, reportBytes);
+    const double taken = seconds(Clock::now() - begin);
+    processor += processorSeconds() - processorBegin;
+    ::unlink(path.c_str());
+    return taken;
 }
 
 }  // namespace tirvo::bench

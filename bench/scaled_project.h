@@ -19,8 +19,59 @@ const ScaledProject& scaledProject(int files, int linesPerFile);
 // costs at least, measured in the same run as the code that reads them.
 double catSeconds(const std::vector<std::string>& paths, int runs = 5);
 
+// The median wall time of reading the files whole in this process, into one buffer, as cat
+// reads them but without starting a process: a stricter floor than catSeconds where
+// starting cat and mapping its buffer for every file costs much.
+double readSeconds(const std::vector<std::string>& paths, int runs = 5);
+
 // How the time grows against the first size recorded under the same key in this run: the
 // exponent k of seconds ~ lines^k; 0 for that first size itself.
 double scalingExponent(const std::string& key, double lines, double seconds);
+
+// The retrievals' project in a folder: code files "cod/interview <f>.tco" of codings lines
+// each, made as far as a catalog asks for them, the code catalog cod/big.cco (ten of the
+// forty codes, the speaker code /$A and a code no file has) and a folder res/ for the
+// report. A code file holds 150 speaker segments of two speakers and codings of 40 codes,
+// nested and overlapping at random, their lengths shrinking as the codings grow so that a
+// coding meets about as many others at every size. The same file for the same numbers,
+// whatever files are made before it; files already there are kept.
+class RetrievalProject {
+public:
+    RetrievalProject(std::string folder, int codings);
+
+    // The name of the file catalog "big<files>.nam" of the first files code files, which
+    // are made where missing.
+    std::string catalog(int files);
+    const std::string& folder() const { return folder_; }
+    std::string codeFile(int f) const;
+    int codings() const { return codings_; }
+
+private:
+    std::string folder_;
+    int codings_;
+    int made_ = 0;
+};
+
+// One retrieval through the window's OK path, as the program runs it: the code catalog
+// big.cco chosen, the speakers option as given, OK (mode 24's distance dialog closed with
+// its preselected distance).
+struct RetrievalRun {
+    double seconds = 0;
+    double processorSeconds = 0;
+    double userSeconds = 0;  // the processor time outside the kernel: the program's own work
+    long long reportBytes = 0;
+};
+RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& catalog, int mode,
+                          bool speakers);
+
+// Reading the first files code files whole, as cat does, then writing a file of
+// reportBytes: what a retrieval costs at least. Returns the wall seconds and adds the
+// processor seconds to processor.
+double floorSeconds(const RetrievalProject& project, int files, long long reportBytes,
+                    double& processor);
+
+// User and system time of this process so far, in seconds; user time alone.
+double processorSeconds();
+double userSeconds();
 
 }  // namespace tirvo::bench

@@ -166,9 +166,10 @@ std::vector<std::string> FileSystem::list(const std::string& folder, std::string
     const std::string where = resolve(folder);
     std::vector<std::string> names;
     for (auto& name : entriesOf(where)) {
+        // The name first: a folder of many files of other kinds costs no look at each.
         struct stat info {};
-        if (name.front() == '.' || !statPath(join(where.empty() ? "." : where, name), info) ||
-            !S_ISREG(info.st_mode) || !matchesMask(name, mask)) {
+        if (name.front() == '.' || !matchesMask(name, mask) ||
+            !statPath(join(where.empty() ? "." : where, name), info) || !S_ISREG(info.st_mode)) {
             continue;
         }
         names.push_back(std::move(name));

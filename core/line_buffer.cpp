@@ -6,45 +6,18 @@
 
 #include <cerrno>
 
-#include "core/ascii_words.h"
 #include "core/errors.h"
 #include "core/file_system_detail.h"
+#include "core/line_breaks.h"
 
 namespace tirvo {
 
-namespace {
-
-// The first CR or LF from at on, or end.
-const char* nextBreak(const char* at, const char* end) {
-    for (; end - at >= 8; at += 8) {
-        const uint64_t word = ascii::load8(at);
-        const uint64_t marks = ascii::bytesEqual(word, '\r') | ascii::bytesEqual(word, '\n');
-        if (marks != 0) {
-            return at + ascii::firstMarked(marks);
-        }
-    }
-    while (at < end && *at != '\r' && *at != '\n') {
-        ++at;
-    }
-    return at;
-}
-
-}  // namespace
-
 void splitLineViews(std::string_view text, std::vector<std::string_view>& lines) {
-    const char* const end = text.data() + text.size();
-    const char* start = text.data();
-    while (start < end) {
-        const char* lineEnd = nextBreak(start, end);
-        lines.emplace_back(start, static_cast<size_t>(lineEnd - start));
-        if (lineEnd == end) {
-            break;
-        }
-        start = lineEnd + 1;
-        if (*lineEnd == '\r' && start < end && *start == '\n') {
-            ++start;
-        }
-    }
+    const char* const data = text.data();
+    forEachLine(
+        data, text.size(),
+        [ data, &lines ](size_t begin, size_t end)
+            __attribute__((always_inline)) { lines.emplace_back(data + begin, end - begin); });
 }
 
 void LineBuffer::read(const FileSystem& files, const std::string& path) {

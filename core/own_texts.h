@@ -78,6 +78,10 @@ inline const std::string kLinkageUndefinedPattern1 = "The operators of rows 2 to
 inline const std::string kLinkageUndefinedPattern2 = " (";
 inline const std::string kLinkageUndefinedPattern3 =
     ") form no linkage that can be searched.\rNothing was run and nothing was written.";
+// Why comes after it.
+inline const std::string kPlayerCannotStart =
+    "Recordings cannot be played: the player could not be started.\r"
+    "Coding, memos and everything else go on as before. Why:\r";
 
 inline const std::string kNoPositionYet =
     "There is no position to take yet.\r"

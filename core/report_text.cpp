@@ -5,46 +5,6 @@
 
 namespace tirvo {
 
-namespace {
-
-// Report lines are made of short parts: copied with fixed-size moves that overlap instead
-// of a call for every few bytes.
-void copyPart(char* to, const char* from, size_t size) {
-    if (size >= 16) {
-        std::memcpy(to, from, size);
-    } else if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
-}
-
-}  // namespace
-
-void ReportText::add(std::initializer_list<std::string_view> parts) {
-    size_t size = 2;
-    for (const auto part : parts) {
-        size += part.size();
-    }
-    if (size_ + size > capacity_) {
-        grow(size_ + size);
-    }
-    char* at = data_.get() + size_;
-    for (const auto part : parts) {
-        copyPart(at, part.data(), part.size());
-        at += part.size();
-    }
-    at[0] = '\r';
-    at[1] = '\n';
-    size_ += size;
-}
-
 void ReportText::grow(size_t needed) {
     const size_t capacity = std::max({needed, 2 * capacity_, size_t{64 * 1024}});
     auto data = std::make_unique_for_overwrite<char[]>(capacity);

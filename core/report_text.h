@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ namespace tirvo {
 // allocation of its own.
 class ReportText {
 public:
-    // Adds one line, the parts one after the other.
+    // Adds one line, the parts one after the other. Inline, so that the few parts of a line
+    // are copied at the call, their number and often their sizes known there.
     void add(std::initializer_list<std::string_view> parts);
     void add(std::string_view line) { add({line}); }
 
@@ -35,5 +37,45 @@ private:
     size_t size_ = 0;
     size_t capacity_ = 0;
 };
+
+namespace detail {
+
+// Report lines are made of short parts: copied with fixed-size moves that overlap instead
+// of a call for every few bytes.
+inline void copyReportPart(char* to, const char* from, size_t size) {
+    if (size >= 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
+}  // namespace detail
+
+inline void ReportText::add(std::initializer_list<std::string_view> parts) {
+    size_t size = 2;
+    for (const auto part : parts) {
+        size += part.size();
+    }
+    if (size_ + size > capacity_) {
+        grow(size_ + size);
+    }
+    char* at = data_.get() + size_;
+    for (const auto part : parts) {
+        detail::copyReportPart(at, part.data(), part.size());
+        at += part.size();
+    }
+    at[0] = '\r';
+    at[1] = '\n';
+    size_ += size;
+}
 
 }  // namespace tirvo

@@ -5,17 +5,32 @@
 namespace tirvo {
 
 LazyPlayer::LazyPlayer(std::function<std::unique_ptr<MediaPlayer>()> make)
-    : make_(std::move(make)) {}
+    : LazyPlayer(
+          [make = std::move(make)](std::string&) -> std::unique_ptr<MediaPlayer> {
+              return make ? make() : nullptr;
+          },
+          {}) {}
+
+LazyPlayer::LazyPlayer(Load load, std::function<void(const std::string& problem)> tell)
+    : load_(std::move(load)), tell_(std::move(tell)) {}
 
 MediaPlayer* LazyPlayer::real() {
-    if (started_) {
-        return player_.get();
+    if (!started_) {
+        started_ = true;
+        player_ = load_ ? load_(problem_) : nullptr;
+        if (player_) {
+            connect();
+        } else if (problem_.empty()) {
+            problem_ = "No player could be made.";
+        }
     }
-    started_ = true;
-    player_ = make_ ? make_() : nullptr;
-    if (!player_) {
-        return nullptr;
+    if (!player_ && tell_) {
+        tell_(problem_);
     }
+    return player_.get();
+}
+
+void LazyPlayer::connect() {
     // The window set these on this player; its events come from the real one.
     player_->OnMediaPlayerOpening = [this] {
         if (OnMediaPlayerOpening) {
@@ -46,7 +61,6 @@ MediaPlayer* LazyPlayer::real() {
     if (wakeUp_) {
         player_->setWakeUp(wakeUp_);
     }
-    return player_.get();
 }
 
 void LazyPlayer::setLibraryFolder(const std::string& folder) {

@@ -16,6 +16,10 @@ class LazyPlayer : public MediaPlayer {
 public:
     // make may return nothing (the media library cannot be had); then nothing plays.
     explicit LazyPlayer(std::function<std::unique_ptr<MediaPlayer>()> make);
+    // load may return nothing and say why in its problem; then nothing plays, and every
+    // play or seek, each something the user asked for, tells that problem through tell.
+    using Load = std::function<std::unique_ptr<MediaPlayer>(std::string& problem)>;
+    LazyPlayer(Load load, std::function<void(const std::string& problem)> tell);
 
     // True once the real player has been asked for.
     bool started() const { return started_; }
@@ -34,10 +38,16 @@ public:
     void drainEvents() override;
 
 private:
-    // The real player, made at the first call that needs it; null when it could not be.
+    // The real player, made at the first call that needs it; null when it could not be,
+    // and then the user is told why.
     MediaPlayer* real();
 
-    std::function<std::unique_ptr<MediaPlayer>()> make_;
+    // Hands the real player what the window set and passes its events on.
+    void connect();
+
+    Load load_;
+    std::function<void(const std::string&)> tell_;
+    std::string problem_;
     std::unique_ptr<MediaPlayer> player_;
     bool started_ = false;
     std::string libraryFolder_;

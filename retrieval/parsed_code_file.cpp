@@ -6,11 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/line_breaks.h"
 #include "projectfiles/code_file.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tirvo {
 
@@ -32,20 +29,19 @@ std::string_view trimmedView(std::string_view text) {
     return text;
 }
 
+// The five bytes of a field at at as one word, the first character in the lowest byte.
+inline std::uint64_t fieldWord(const char* at) {
+    std::uint32_t low = 0;
+    std::memcpy(&low, at, sizeof low);
+    return std::uint64_t{low} | (std::uint64_t{static_cast<unsigned char>(at[4])} << 32);
+}
+
 // A field as the program writes it: the number right-aligned in blanks, without leading
 // zeros. Between such fields the order as text is the order of their numbers. Every line has
 // two fields: the five bytes are tested at once, as one word.
-bool rightAlignedValue(std::string_view field, int& value) {
-    if (field.size() != kWidth) {
-        return false;
-    }
+inline bool rightAlignedWord(std::uint64_t word, int& value) {
     constexpr std::uint64_t kOnes = 0x0101010101ull;  // one in each byte of the field
     constexpr std::uint64_t kHigh = 0x80 * kOnes;
-    const auto byte = [field](size_t i) {
-        return std::uint64_t{static_cast<unsigned char>(field[i])} << (8 * i);
-    };
-    // The first character in the lowest byte.
-    const std::uint64_t word = byte(0) | byte(1) | byte(2) | byte(3) | byte(4);
     if ((word & kHigh) != 0) {
         return false;
     }
@@ -57,8 +53,9 @@ bool rightAlignedValue(std::string_view field, int& value) {
     if ((digits | blanks) != kHigh || digits == 0 || blanks >= (digits & (~digits + 1))) {
         return false;
     }
-    const auto first = static_cast<size_t>(std::countr_zero(digits)) / 8;
-    if (first + 1 < kWidth && field[first] == '0') {
+    // No leading zero: the first digit is a zero only when it is the last byte.
+    const auto first = static_cast<unsigned>(std::countr_zero(digits));  // 8 * byte + 7
+    if (first < 8 * (kWidth - 1) && ((word >> (first - 7)) & 0xFF) == '0') {
         return false;
     }
     // Blanks made '0', then every byte its digit.
@@ -69,6 +66,10 @@ bool rightAlignedValue(std::string_view field, int& value) {
     return true;
 }
 
+bool rightAlignedValue(std::string_view field, int& value) {
+    return field.size() == kWidth && rightAlignedWord(fieldWord(field.data()), value);
+}
+
 // A field as a number that orders fields as text does: its bytes, then its length, since
 // a field that is the beginning of another comes before it.
 std::uint64_t textKey(std::string_view field) {
@@ -77,30 +78,6 @@ std::uint64_t textKey(std::string_view field) {
         key = (key << 8) | (i < field.size() ? static_cast<unsigned char>(field[i]) : 0u);
     }
     return (key << 3) | field.size();
-}
-
-// The place of the first CR or LF from at on, or size: sixteen bytes at a time where the
-// processor can.
-size_t nextBreak(const char* data, size_t at, size_t size) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (at + 16 <= size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-        if (found != 0) {
-            return at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(found)));
-        }
-        at += 16;
-    }
-#endif
-    for (; at < size; ++at) {
-        if (data[at] == '\r' || data[at] == '\n') {
-            return at;
-        }
-    }
-    return size;
 }
 
 std::uint64_t load(const char* at) {
@@ -141,9 +118,10 @@ ParsedCodeFile::ParsedCodeFile(const std::vector<std::string>& lines) {
         text_ += line;
     }
     parsed_.reserve(lines.size());
+    slots_.assign(64, 0);
     size_t begin = 0;
     for (const auto& line : lines) {
-        parseLine(begin, begin + line.size());
+        addLine<true>(begin, begin + line.size());
         begin += line.size();
     }
     finish(true);
@@ -151,8 +129,13 @@ ParsedCodeFile::ParsedCodeFile(const std::vector<std::string>& lines) {
 
 void ParsedCodeFile::clear() {
     parsed_.clear();
+    lineCodes_.clear();
     canonicalFields_ = true;
-    std::fill(slots_.begin(), slots_.end(), 0);
+    if (slots_.empty()) {
+        slots_.assign(64, 0);
+    } else {
+        std::fill(slots_.begin(), slots_.end(), 0);
+    }
     codes_.clear();
     codeKeys_.clear();
 }
@@ -160,58 +143,69 @@ void ParsedCodeFile::clear() {
 void ParsedCodeFile::parse(std::string& text, bool positions) {
     clear();
     text_.swap(text);
-    const char* data = text_.data();
-    const size_t size = text_.size();
     // Code lines are some twenty bytes long: room for lines of sixteen bytes is seldom
     // too little and never far too much.
-    parsed_.reserve(size / 16 + 1);
-    size_t begin = 0;
-    while (begin < size) {
-        const size_t stop = nextBreak(data, begin, size);
-        parseLine(begin, stop);
-        if (stop == size) {
-            break;
-        }
-        begin = stop + 1;
-        if (data[stop] == '\r' && begin < size && data[begin] == '\n') {
-            ++begin;
-        }
+    parsed_.reserve(text_.size() / 16 + 1);
+    lineCodes_.reserve(text_.size() / 16 + 1);
+    if (positions) {
+        scan<true>();
+    } else {
+        scan<false>();
     }
     finish(positions);
 }
 
-void ParsedCodeFile::parseLine(size_t begin, size_t end) {
-    const std::string_view text(text_.data() + begin, end - begin);
-    const std::string_view codeText =
-        text.size() > 2 * kWidth ? text.substr(2 * kWidth) : std::string_view();
-    const std::string_view code = trimmedView(codeText);
-    const int codeId = intern(code);
-    // Braces: clang 14 builds no aggregate from parentheses.
-    parsed_.push_back(
-        ParsedLine{text, text.substr(0, kWidth),
-                   text.size() > kWidth ? text.substr(kWidth, kWidth) : std::string_view(),
-                   codeText, code, 0, 0, 0, 0, codeId});
+// Every line taken apart in one pass over the text, its fields read as it goes.
+template <bool kPositions>
+void ParsedCodeFile::scan() {
+    const char* const data = text_.data();
+    const size_t size = text_.size();
+    // Inline, so that a line costs no call.
+    forEachLine(
+        data, size, [this](size_t begin, size_t end) __attribute__((always_inline)) {
+            addLine<kPositions>(begin, end);
+        });
 }
 
-void ParsedCodeFile::readPositions() {
-    for (ParsedLine& line : parsed_) {
-        if (!rightAlignedValue(line.startField, line.start)) {
-            canonicalFields_ = false;
-            line.start = positionValue(line.startField);
-        }
-        if (!rightAlignedValue(line.endField, line.end)) {
-            canonicalFields_ = false;
-            line.end = positionValue(line.endField);
+template <bool kPositions>
+[[gnu::always_inline]] inline void ParsedCodeFile::addLine(size_t begin, size_t end) {
+    const char* const line = text_.data() + begin;
+    const size_t length = end - begin;
+    const std::string_view text(line, length);
+    const std::string_view startField(line, std::min(length, kWidth));
+    const std::string_view endField =
+        length > kWidth ? std::string_view(line + kWidth, std::min(length - kWidth, kWidth))
+                        : std::string_view();
+    const std::string_view codeText = length > 2 * kWidth
+                                          ? std::string_view(line + 2 * kWidth, length - 2 * kWidth)
+                                          : std::string_view();
+    // Most codes have nothing to trim.
+    const std::string_view code =
+        !codeText.empty() && !isTrimmed(codeText.front()) && !isTrimmed(codeText.back())
+            ? codeText
+            : trimmedView(codeText);
+    const int codeId = intern(code);
+    lineCodes_.push_back(codeId);
+    int start = 0;
+    int stop = 0;
+    if constexpr (kPositions) {
+        // Both fields whole in the line, as the program writes every line, or else each by
+        // itself.
+        if (length < 2 * kWidth || !rightAlignedWord(fieldWord(line), start) ||
+            !rightAlignedWord(fieldWord(line + kWidth), stop)) {
+            if (!rightAlignedValue(startField, start)) {
+                canonicalFields_ = false;
+                start = positionValue(startField);
+            }
+            if (!rightAlignedValue(endField, stop)) {
+                canonicalFields_ = false;
+                stop = positionValue(endField);
+            }
         }
     }
-    if (canonicalFields_) {
-        for (ParsedLine& line : parsed_) {
-            line.startRank = line.start;
-            line.endRank = line.end;
-        }
-    } else {
-        rankFieldsAsText();
-    }
+    // Ranks as the values; fields that are not all canonical are ranked as text at the end.
+    parsed_.push_back(
+        ParsedLine{text, startField, endField, codeText, code, start, stop, start, stop, codeId});
 }
 
 ParsedCodeFile::CodeKey ParsedCodeFile::keyOf(std::string_view code) {
@@ -228,7 +222,8 @@ ParsedCodeFile::CodeKey ParsedCodeFile::keyOf(std::string_view code) {
     return key;
 }
 
-ParsedCodeFile::CodeKey ParsedCodeFile::keyInText(std::string_view code) const {
+[[gnu::always_inline]] inline ParsedCodeFile::CodeKey ParsedCodeFile::keyInText(
+    std::string_view code) const {
     // A code begins after the position fields, so the eight bytes before its end lie in the
     // text: a short code is one word read and shifted, no copy of its length.
     if constexpr (std::endian::native == std::endian::little) {
@@ -244,7 +239,7 @@ ParsedCodeFile::CodeKey ParsedCodeFile::keyInText(std::string_view code) const {
     return keyOf(code);
 }
 
-size_t ParsedCodeFile::slotOf(const CodeKey& key) const {
+[[gnu::always_inline]] inline size_t ParsedCodeFile::slotOf(const CodeKey& key) const {
     // The top bits of the product, which every bit of the key reaches: codes often differ
     // only in their last bytes.
     const std::uint64_t hash =
@@ -263,22 +258,17 @@ int ParsedCodeFile::find(const CodeKey& key, std::string_view code, size_t& slot
     return -1;
 }
 
-int ParsedCodeFile::intern(std::string_view code) {
+[[gnu::always_inline]] inline int ParsedCodeFile::intern(std::string_view code) {
     const CodeKey key = keyInText(code);
-    // Most lines meet their code at its first slot.
-    if (!slots_.empty()) {
-        const int at = slots_[slotOf(key)];
-        if (at != 0 && key.size <= 16 && codeKeys_[static_cast<size_t>(at - 1)] == key) {
-            return at - 1;
-        }
+    // Most lines meet their code at its first slot; there are always slots.
+    const int at = slots_[slotOf(key)];
+    if (at != 0 && key.size <= 16 && codeKeys_[static_cast<size_t>(at - 1)] == key) {
+        return at - 1;
     }
     return add(key, code);
 }
 
 int ParsedCodeFile::add(const CodeKey& key, std::string_view code) {
-    if (slots_.empty()) {
-        slots_.assign(64, 0);
-    }
     size_t slot = 0;
     const int found = find(key, code, slot);
     if (found >= 0) {
@@ -320,22 +310,22 @@ std::span<const int> ParsedCodeFile::linesOf(std::string_view code) const {
 
 void ParsedCodeFile::finish(bool positions) {
     positions_ = positions;
-    if (positions) {
-        readPositions();
+    if (positions && !canonicalFields_) {
+        rankFieldsAsText();
     }
     // The lines of each code in file order, all in one array.
     codeBegin_.assign(codes_.size() + 1, 0);
-    for (const ParsedLine& line : parsed_) {
-        ++codeBegin_[static_cast<size_t>(line.codeId) + 1];
+    for (const int code : lineCodes_) {
+        ++codeBegin_[static_cast<size_t>(code) + 1];
     }
     for (size_t c = 1; c < codeBegin_.size(); ++c) {
         codeBegin_[c] += codeBegin_[c - 1];
     }
-    codeLines_.resize(parsed_.size());
-    std::vector<int> filled(codeBegin_.begin(), codeBegin_.end() - 1);
-    for (size_t i = 0; i < parsed_.size(); ++i) {
-        const auto code = static_cast<size_t>(parsed_[i].codeId);
-        codeLines_[static_cast<size_t>(filled[code]++)] = static_cast<int>(i);
+    codeLines_.resize(lineCodes_.size());
+    filled_.assign(codeBegin_.begin(), codeBegin_.end() - 1);
+    for (size_t i = 0; i < lineCodes_.size(); ++i) {
+        const auto code = static_cast<size_t>(lineCodes_[i]);
+        codeLines_[static_cast<size_t>(filled_[code]++)] = static_cast<int>(i);
     }
 }
 

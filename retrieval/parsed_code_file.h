@@ -51,6 +51,8 @@ public:
     int codeIdOf(std::string_view code) const;
     // Codes are numbered from 0 to codeCount() - 1.
     int codeCount() const { return static_cast<int>(codes_.size()); }
+    // The trimmed code of number id, as the file has it.
+    std::string_view code(int id) const { return codes_[static_cast<size_t>(id)]; }
 
 private:
     // A code's bytes as two words: all of them up to sixteen bytes, else the first and the
@@ -68,8 +70,10 @@ private:
     int find(const CodeKey& key, std::string_view code, size_t& slot) const;
 
     void clear();
-    void parseLine(size_t begin, size_t end);
-    void readPositions();
+    template <bool kPositions>
+    void scan();
+    template <bool kPositions>
+    void addLine(size_t begin, size_t end);
     void finish(bool positions);
     int intern(std::string_view code);
     int add(const CodeKey& key, std::string_view code);
@@ -87,6 +91,9 @@ private:
     // The lines of code number c: codeLines_[codeBegin_[c] .. codeBegin_[c + 1]).
     std::vector<int> codeBegin_;
     std::vector<int> codeLines_;
+    // Each line's code number, in file order, and the room finish fills codeLines_ with.
+    std::vector<int> lineCodes_;
+    std::vector<int> filled_;
 };
 
 // A position field as a whole number: leading blanks, an optional sign and digits with

@@ -91,36 +91,88 @@ int PointIndex::firstAtLeast(std::int64_t x) const {
                             xs_.begin());
 }
 
-const std::vector<PointIndex::Extreme>& PointIndex::table(Bound kind) const {
+const PointIndex::Extremes& PointIndex::table(Bound kind) const {
     const bool atMost = kind == Bound::AtMost;
-    auto& made = atMost ? smallest_ : largest_;
+    Extremes& made = atMost ? smallest_ : largest_;
     bool& ready = atMost ? smallestMade_ : largestMade_;
     const int n = static_cast<int>(points_.size());
     if (ready || n == 0) {
         return made;
     }
     ready = true;
-    const int levels = floorLog2(n) + 1;
-    made.resize(static_cast<size_t>(levels) * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        made[static_cast<size_t>(i)] = {points_[static_cast<size_t>(i)].y, i};
+    const auto pick = [atMost](const Extreme& a, const Extreme& b) {
+        return (atMost ? b.y < a.y : b.y > a.y) ? b : a;
+    };
+    made.upTo.resize(static_cast<size_t>(n));
+    made.from.resize(static_cast<size_t>(n));
+    made.blockCount = (n + kBlock - 1) >> kBlockShift;
+    const int blocks = made.blockCount;
+    const int levels = floorLog2(blocks) + 1;
+    made.blocks.resize(static_cast<size_t>(levels) * static_cast<size_t>(blocks));
+    for (int b = 0; b < blocks; ++b) {
+        const int first = b << kBlockShift;
+        const int last = std::min(n, first + kBlock) - 1;
+        Extreme best{points_[static_cast<size_t>(first)].y, first};
+        made.upTo[static_cast<size_t>(first)] = best;
+        for (int i = first + 1; i <= last; ++i) {
+            best = pick(best, {points_[static_cast<size_t>(i)].y, i});
+            made.upTo[static_cast<size_t>(i)] = best;
+        }
+        made.blocks[static_cast<size_t>(b)] = best;
+        best = {points_[static_cast<size_t>(last)].y, last};
+        made.from[static_cast<size_t>(last)] = best;
+        for (int i = last - 1; i >= first; --i) {
+            // The first on a tie: the earlier position wins here.
+            const Extreme here{points_[static_cast<size_t>(i)].y, i};
+            best = pick(here, best);
+            made.from[static_cast<size_t>(i)] = best;
+        }
     }
     for (int k = 1; k < levels; ++k) {
-        const Extreme* below = made.data() + static_cast<size_t>(k - 1) * static_cast<size_t>(n);
-        Extreme* level = made.data() + static_cast<size_t>(k) * static_cast<size_t>(n);
+        const Extreme* below =
+            made.blocks.data() + static_cast<size_t>(k - 1) * static_cast<size_t>(blocks);
+        Extreme* level = made.blocks.data() + static_cast<size_t>(k) * static_cast<size_t>(blocks);
         const int half = 1 << (k - 1);
-        const int count = n - (1 << k) + 1;
-        if (atMost) {
-            for (int i = 0; i < count; ++i) {
-                level[i] = below[i + half].y < below[i].y ? below[i + half] : below[i];
-            }
-        } else {
-            for (int i = 0; i < count; ++i) {
-                level[i] = below[i + half].y > below[i].y ? below[i + half] : below[i];
-            }
+        const int count = blocks - (1 << k) + 1;
+        for (int b = 0; b < count; ++b) {
+            level[b] = pick(below[b], below[b + half]);
         }
     }
     return made;
+}
+
+[[gnu::always_inline]] inline PointIndex::Extreme PointIndex::extreme(const Extremes& made,
+                                                                      bool atMost, int l,
+                                                                      int r) const {
+    const auto pick = [atMost](const Extreme& a, const Extreme& b) {
+        return (atMost ? b.y < a.y : b.y > a.y) ? b : a;
+    };
+    const int bl = l >> kBlockShift;
+    const int br = r >> kBlockShift;
+    if (bl == br) {
+        // Within one block: from its start, to its end, or else point by point.
+        if ((l & (kBlock - 1)) == 0) {
+            return made.upTo[static_cast<size_t>(r)];
+        }
+        if (r + 1 == static_cast<int>(points_.size()) || ((r + 1) & (kBlock - 1)) == 0) {
+            return made.from[static_cast<size_t>(l)];
+        }
+        Extreme best{points_[static_cast<size_t>(l)].y, l};
+        for (int i = l + 1; i <= r; ++i) {
+            best = pick(best, {points_[static_cast<size_t>(i)].y, i});
+        }
+        return best;
+    }
+    Extreme best = pick(made.from[static_cast<size_t>(l)], made.upTo[static_cast<size_t>(r)]);
+    if (bl + 1 < br) {
+        const int first = bl + 1;
+        const int last = br - 1;
+        const int k = floorLog2(last - first + 1);
+        const Extreme* level =
+            made.blocks.data() + static_cast<size_t>(k) * static_cast<size_t>(made.blockCount);
+        best = pick(best, pick(level[first], level[last - (1 << k) + 1]));
+    }
+    return best;
 }
 
 long long PointIndex::find(int xFrom, int xTo, int bound, Bound kind, std::vector<int>* ids) const {
@@ -136,16 +188,7 @@ long long PointIndex::find(int xFrom, int xTo, int bound, Bound kind, std::vecto
         return 0;
     }
     const bool atMost = kind == Bound::AtMost;
-    const Extreme* levels = table(kind).data();
-    const size_t n = points_.size();
-    // The smallest (largest) y of positions l..r from the two halves of its level.
-    const auto extreme = [levels, n, atMost](int l, int r) {
-        const int k = floorLog2(r - l + 1);
-        const Extreme* level = levels + static_cast<size_t>(k) * n;
-        const Extreme a = level[l];
-        const Extreme b = level[r - (1 << k) + 1];
-        return (atMost ? b.y < a.y : b.y > a.y) ? b : a;
-    };
+    const Extremes& extremes = table(kind);
     long long found = 0;
     pending_.clear();
     pending_.push_back({from, to});
@@ -161,7 +204,7 @@ long long PointIndex::find(int xFrom, int xTo, int bound, Bound kind, std::vecto
             }
             continue;
         }
-        const Extreme best = extreme(next.from, next.to);
+        const Extreme best = extreme(extremes, atMost, next.from, next.to);
         if (atMost ? best.y > bound : best.y < bound) {
             continue;
         }

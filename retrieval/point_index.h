@@ -47,7 +47,6 @@ private:
     };
     // The positions, in x order, of the points found; returns how many.
     long long find(int xFrom, int xTo, int bound, Bound kind, std::vector<int>* ids) const;
-    const std::vector<Extreme>& table(Bound kind) const;
     // The position of the first point with an x of at least x, in a step or two.
     int firstAtLeast(std::int64_t x) const;
     std::uint64_t offsetOf(int x) const;
@@ -58,10 +57,24 @@ private:
     int shift_ = 0;
     // Ids grow with x too, so that points found in x order are in id order.
     bool idsInXOrder_ = true;
-    // Level k at k * n: at i, the smallest (largest) y among positions i to i + 2^k - 1.
-    // Each is made when first asked for, since most retrievals ask for one kind only.
-    mutable std::vector<Extreme> smallest_;
-    mutable std::vector<Extreme> largest_;
+    // The smallest (largest) y of ranges of positions, made in time linear in the points:
+    // the positions in blocks of kBlock, each position with the extreme of its block up to
+    // it and from it on, and the blocks' extremes in a table of levels (level k at k * blocks:
+    // at b, the extreme of blocks b to b + 2^k - 1). Each kind is made when first asked
+    // for, since most retrievals ask for one kind only.
+    struct Extremes {
+        std::vector<Extreme> upTo;
+        std::vector<Extreme> from;
+        std::vector<Extreme> blocks;
+        int blockCount = 0;
+    };
+    static constexpr int kBlockShift = 3;
+    static constexpr int kBlock = 1 << kBlockShift;
+    const Extremes& table(Bound kind) const;
+    // The extreme of positions l to r, l <= r.
+    Extreme extreme(const Extremes& table, bool atMost, int l, int r) const;
+    mutable Extremes smallest_;
+    mutable Extremes largest_;
     mutable bool smallestMade_ = false;
     mutable bool largestMade_ = false;
     mutable std::vector<Pending> pending_;

@@ -1,5 +1,6 @@
 #include "retrieval/retrieval_window.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -99,8 +100,10 @@ void Tf_retc::FormShow() {
     b_ok.setCaption(CaptionTexts[14]);
     b_cancel.setCaption(CaptionTexts[13]);
     b_help.setCaption(CaptionTexts[20]);
-    FileListBox1.setDirectory(run_.CodDir);
+    // The mask first: the code folder is listed once, for the catalogs only, not with every
+    // code file in it.
     FileListBox1.setMask(CodeCatalog::kMask);
+    FileListBox1.setDirectory(run_.CodDir);
     if (run_.TaskCode == RetrievalMode::kFrequency) {
         CheckBox2.setVisible(true);
     }
@@ -190,8 +193,18 @@ void Tf_retc::VirtFiles(const std::vector<std::string>& lines) {
 
 void Tf_retc::VirtFiles(const ParsedCodeFile& file) {
     vifi.clear();
-    vifi.setItems(speakerCodes(static_cast<size_t>(file.size()),
-                               [&file](size_t i) { return file[static_cast<int>(i)].text; }));
+    // A line that begins a speaker code has one as its trimmed code: the lines of those
+    // codes are looked at, not every line. The lines in file order, as speakerCodes takes them.
+    std::vector<int> lines;
+    for (int id = 0; id < file.codeCount(); ++id) {
+        if (file.code(id).starts_with("/$")) {
+            const auto of = file.linesOf(file.code(id));
+            lines.insert(lines.end(), of.begin(), of.end());
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    vifi.setItems(
+        speakerCodes(lines.size(), [&file, &lines](size_t i) { return file[lines[i]].text; }));
 }
 
 bool Tf_retc::readyToCount() const {

@@ -15,6 +15,8 @@ build_dir="${BUILD_DIR:-$top/build}"
 
 cmake -S "$top" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target tirvo8 bare_window map_timer >/dev/null
+# The program is started from its demo folder: the build folder named whole.
+build_dir="$(cd "$build_dir" && pwd)"
 timer="$build_dir/bench/startup/map_timer"
 bare="$build_dir/bench/startup/bare_window"
 program="$build_dir/ui/tirvo8"
@@ -28,8 +30,14 @@ if [ ! -f "$demo/prg/tirvo8.ini" ]; then
 fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-time_program() { "$timer" -C "$demo/prg" "$program" 2>/dev/null; }
-time_bare() { "$timer" "$bare" 2>/dev/null; }
+# What the programs print is left out; a run that fails says so and ends the script.
+time_program() {
+  "$timer" -C "$demo/prg" "$program" 2>/dev/null ||
+    { echo "startup-time: $program did not show a window" >&2; return 1; }
+}
+time_bare() {
+  "$timer" "$bare" 2>/dev/null || { echo "startup-time: $bare did not show a window" >&2; return 1; }
+}
 
 for _ in 1 2; do time_program >/dev/null; time_bare >/dev/null; done
 program_times=() program_cpu=() bare_times=() bare_cpu=()

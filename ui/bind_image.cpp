@@ -1,3 +1,4 @@
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -5,6 +6,18 @@
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {
+
+namespace {
+
+// Read as PNG by Qt's own decoder, named so: a reader left to find the format asks every
+// image format plugin first, and loads them all, before the main window can show.
+QPixmap picture(const QString& name) {
+    QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
 
 // Pictures come from the program's resources, ":/pictures/<name>.png".
 bool bindImage(Control& control, QObject& target, Binding& binding) {
@@ -18,9 +31,7 @@ bool bindImage(Control& control, QObject& target, Binding& binding) {
         const QString name = QString::fromStdString(model->picture());
         if (widget->property("picture").toString() != name) {
             widget->setProperty("picture", name);
-            widget->setPixmap(name.isEmpty()
-                                  ? QPixmap()
-                                  : QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)));
+            widget->setPixmap(name.isEmpty() ? QPixmap() : picture(name));
         }
         widget->setScaledContents(model->stretch());
     };

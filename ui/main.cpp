@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/file_system.h"
 #include "core/handler_guard.h"
+#include "core/own_texts.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
 #include "player/lazy_player.h"
@@ -42,19 +43,19 @@ int main(int argc, char** argv) {
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
     EditorStarter starter(processes, host, files);
-    // libvlc is loaded when a coding window first plays, not before the main window shows.
-    const std::string playerModule =
-        QCoreApplication::applicationDirPath().toStdString() + "/" + kLibVlcPlayerModule;
-    const auto loadPlayer = [playerModule]() -> std::unique_ptr<MediaPlayer> {
-        std::string problem;
-        std::unique_ptr<MediaPlayer> player = loadLibVlcPlayer(playerModule, problem);
-        if (!player) {
-            std::cerr << "tirvo8: " << problem << '\n';
-        }
-        return player;
+    // libvlc is loaded when a coding window first plays, not before the main window shows,
+    // from the program's own folder only; a player that cannot be had is named at every Play.
+    const auto loadPlayer = [](std::string& problem) {
+        return loadLibVlcPlayer(playerModulePath(), problem);
     };
-    ProgramWindows windows({run, dialogs, host, files, starter, clock,
-                            [loadPlayer] { return std::make_unique<LazyPlayer>(loadPlayer); }});
+    const auto tellPlayerProblem = [&dialogs](const std::string& problem) {
+        std::cerr << "tirvo8: " << problem << '\n';
+        dialogs.typedMessage(MessageKind::Error, OwnTexts::kPlayerCannotStart + problem);
+    };
+    ProgramWindows windows(
+        {run, dialogs, host, files, starter, clock, [loadPlayer, tellPlayerProblem] {
+             return std::make_unique<LazyPlayer>(loadPlayer, tellPlayerProblem);
+         }});
 
     std::unique_ptr<Tmmenu> menu;
     std::unique_ptr<ui::MainWindowView> view;

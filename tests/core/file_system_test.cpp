@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "core/errors.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/size_limit.h"

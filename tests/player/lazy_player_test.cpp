@@ -97,5 +97,35 @@ TEST(LazyPlayer, APlayerThatCannotBeMadePlaysNothing) {
     EXPECT_TRUE(lazy.started());
 }
 
+TEST(LazyPlayer, APlayerThatCannotBeLoadedIsToldAtEveryPlayOrSeek) {
+    int asked = 0;
+    std::vector<std::string> told;
+    LazyPlayer lazy(
+        [&](std::string& problem) -> std::unique_ptr<MediaPlayer> {
+            ++asked;
+            problem = "no libvlc here";
+            return nullptr;
+        },
+        [&](const std::string& problem) { told.push_back(problem); });
+    lazy.setVideoWindow(42);
+    lazy.pause();
+    EXPECT_TRUE(told.empty());
+    lazy.play("/r/a.wav");
+    lazy.setTime(100);
+    lazy.play("/r/a.wav");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(told, (Lines{"no libvlc here", "no libvlc here", "no libvlc here"}));
+    EXPECT_EQ(lazy.state(), PlayerState::Nothing);
+}
+
+TEST(LazyPlayer, ALoaderThatSaysNothingStillGivesAReason) {
+    std::vector<std::string> told;
+    LazyPlayer lazy([](std::string&) -> std::unique_ptr<MediaPlayer> { return nullptr; },
+                    [&](const std::string& problem) { told.push_back(problem); });
+    lazy.play("/r/a.wav");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].empty());
+}
+
 }  // namespace
 }  // namespace tirvo

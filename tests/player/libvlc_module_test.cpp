@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "player/lazy_player.h"
@@ -62,6 +65,48 @@ TEST(LibVlcModule, AnOptionLibvlcRefusesGivesNoPlayerAndSaysWhy) {
         GTEST_SKIP() << "this libvlc accepts unknown options";
     }
     EXPECT_NE(problem.find("libvlc"), std::string::npos) << problem;
+}
+
+TEST(LibVlcModule, TheModuleIsLookedForInTheProgramsOwnFolder) {
+    const std::string folder = ownProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    // This test binary is the running program.
+    EXPECT_TRUE(std::filesystem::exists(folder + "/player_tests")) << folder;
+    EXPECT_EQ(playerModulePath(), folder + "/" + kLibVlcPlayerModule);
+}
+
+TEST(LibVlcModule, ABareNameIsNotLookedForAnywhere) {
+    // Not even in the current folder, where a module of that name lies.
+    const auto here = std::filesystem::current_path();
+    const std::string module = TIRVO_PLAYER_MODULE_PATH;
+    std::filesystem::current_path(std::filesystem::path(module).parent_path());
+    std::string problem;
+    const auto player = loadLibVlcPlayer(kLibVlcPlayerModule, problem);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(player, nullptr);
+    EXPECT_NE(problem.find("not a whole path"), std::string::npos) << problem;
+    std::string none;
+    EXPECT_EQ(loadLibVlcPlayer("", none), nullptr);
+    EXPECT_NE(none.find("own folder"), std::string::npos) << none;
+}
+
+TEST(LibVlcModule, AMissingModuleIsToldAtEveryPlayAndNothingPlays) {
+    std::vector<std::string> told;
+    LazyPlayer player(
+        [](std::string& problem) {
+            return loadLibVlcPlayer("/nonexistent/tirvo8-player.so", problem);
+        },
+        [&](const std::string& problem) { told.push_back(problem); });
+    player.play("/r/a.wav");
+    player.play("/r/a.wav");
+    player.pause();
+    player.resume();
+    player.stop();
+    EXPECT_EQ(player.state(), PlayerState::Nothing);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("/nonexistent/tirvo8-player.so"), std::string::npos) << told[0];
+    EXPECT_EQ(told[1], told[0]);
 }
 
 }  // namespace

@@ -269,5 +269,23 @@ TEST_F(DifferentialTest, CountTables) {
     EXPECT_GT(designed, 40);
 }
 
+// The speaker list of a run, taken from a file parsed whole, is the one its lines give.
+TEST_F(DifferentialTest, SpeakerListsOfParsedFiles) {
+    RandomProject project(99);
+    for (int round = 0; round < 400; ++round) {
+        const Lines lines = project.codeFile();
+        window.VirtFiles(lines);
+        const Lines expected = window.vifi.Items();
+        std::string text;
+        for (const auto& line : lines) {
+            text += line + (round % 3 == 0 ? "\n" : "\r\n");
+        }
+        ParsedCodeFile file;
+        file.parse(text, round % 2 == 0);
+        window.VirtFiles(file);
+        ASSERT_EQ(window.vifi.Items(), expected) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace tirvo

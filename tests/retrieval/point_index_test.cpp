@@ -45,6 +45,34 @@ TEST(PointIndex, FindsWhatATestOfEveryPointFinds) {
     }
 }
 
+// Many points, so that ranges span blocks of points and the blocks' table has levels; an
+// index made again after clear keeps nothing of the former points.
+TEST(PointIndex, FindsWhatATestOfEveryPointFindsAmongManyPoints) {
+    std::mt19937 random(9);
+    PointIndex index;
+    for (int round = 0; round < 60; ++round) {
+        const int count = 1 + round * 7;
+        std::uniform_int_distribution<int> value(0, count);
+        Points points;
+        index.clear();
+        for (int id = 0; id < count; ++id) {
+            points.push_back({value(random), value(random), id});
+            index.add(points.back());
+        }
+        index.build();
+        for (int query = 0; query < 40; ++query) {
+            const int a = value(random);
+            const int b = a + value(random) / (1 + query % 5);
+            const int bound = value(random);
+            std::vector<int> found;
+            index.yAtMost(a, b, bound, found);
+            ASSERT_EQ(found, byHand(points, a, b, bound, true)) << round << " " << query;
+            index.yAtLeast(a, b, bound, found);
+            ASSERT_EQ(found, byHand(points, a, b, bound, false)) << round << " " << query;
+        }
+    }
+}
+
 TEST(PointIndex, TakesTheWholeRangeOfIntegers) {
     const PointIndex index({{INT_MIN, INT_MAX, 0}, {0, 0, 1}, {INT_MAX, INT_MIN, 2}});
     std::vector<int> found;

@@ -44,10 +44,14 @@ TEST_F(RetrievalWindowTest, ShowsTheParticularCodesModeWithItsTexts) {
 
 TEST_F(RetrievalWindowTest, EveryModeIsNamedInTheCaptionAsItsMenuEntry) {
     const std::pair<int, std::string> cases[] = {
-        {10, "Retrieval: Particular code/s"}, {20, "Retrieval: Subordinated codes"},
-        {21, "Retrieval: Superordinated codes"}, {22, "Retrieval: Overlapping codes"},
-        {23, "Retrieval: Multiple codes"},    {24, "Retrieval: Code sequences"},
-        {30, "Retrieval: NOT used"},          {40, "Retrieval: Count codes"},
+        {10, "Retrieval: Particular code/s"},
+        {20, "Retrieval: Subordinated codes"},
+        {21, "Retrieval: Superordinated codes"},
+        {22, "Retrieval: Overlapping codes"},
+        {23, "Retrieval: Multiple codes"},
+        {24, "Retrieval: Code sequences"},
+        {30, "Retrieval: NOT used"},
+        {40, "Retrieval: Count codes"},
     };
     for (const auto& [mode, caption] : cases) {
         EXPECT_EQ(open(mode).Caption(), caption) << mode;

@@ -6,7 +6,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/own_texts.h"
 #include "player/lazy_player.h"
+#include "player/libvlc_module.h"
 #include "tests/coding/coding_fixture.h"
 #include "ui/binding.h"
 #include "ui/coding_view.h"
@@ -75,6 +77,40 @@ TEST_F(CodingViewLazyPlayerTest, AWindowClosedWithoutPlayingMadeNoPlayer) {
     }
     lazyWindow.reset();
     EXPECT_EQ(made, 0);
+}
+
+// The program's player when its module is missing: Play tells why and the window goes on.
+TEST_F(CodingViewLazyPlayerTest, PlayWithoutThePlayerModuleSaysWhyAndTheWindowGoesOn) {
+    auto lazy = std::make_unique<LazyPlayer>(
+        [](std::string& problem) {
+            return loadLibVlcPlayer("/nonexistent/tirvo8-player.so", problem);
+        },
+        [this](const std::string& problem) {
+            dialogs.typedMessage(MessageKind::Error, OwnTexts::kPlayerCannotStart + problem);
+        });
+    auto window = std::make_unique<Tfaudioan>(run, dialogs, host, files, starter, std::move(lazy));
+    const HandlerGuard guard(dialogs);
+    auto dialog = ui::buildCodingView(*window);
+    ui::Binding binding(*window, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { window->shown(); });
+    dialog->show();
+    auto* grid = dialog->findChild<QTableView*>("SG1");
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(window->CurrentFile, "a.mp3");
+
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PlayBtn"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), static_cast<size_t>(press));
+        const std::string& text = dialogs.shown().back().text;
+        EXPECT_TRUE(text.starts_with(OwnTexts::kPlayerCannotStart)) << text;
+        EXPECT_NE(text.find("/nonexistent/tirvo8-player.so"), std::string::npos) << text;
+    }
+    // The window still works: the position shown is the start.
+    EXPECT_EQ(window->ProgLabel1.Caption(), "0");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("PauseBtn"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
 }  // namespace
