@@ -66,9 +66,11 @@ TEST(FoldCase, MatchesNamesWithoutRegardToCaseOneLetterToOne) {
         {"M\xE4LLER.tco", "m\xE4ller.TCO", true},
         {"\xE4", "\xC3\xA4", false},
         // Full folding would merge these; a name is mapped letter by letter.
-        {"Stra\xC3\x9F" "e", "STRASSE", false},
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE", false},
         {"\xEF\xAC\x81le", "file", false},  // the ligature "fi"
-        {"\xE2\x84\xAA", "K", false},        // the Kelvin sign
+        {"\xE2\x84\xAA", "K", false},       // the Kelvin sign
         {"\xE2\x84\xAA", "k", false},
     };
     for (const auto& c : cases) {
