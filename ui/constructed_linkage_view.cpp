@@ -20,13 +20,8 @@ namespace tirvo::ui {
 
 namespace {
 
-// A memo that only explains: drawn like the window, not like a field to type in.
 QPlainTextEdit* explanation(QWidget* parent, const char* name, int lines) {
-    auto* memo = named<QPlainTextEdit>(parent, name);
-    memo->setFrameShape(QFrame::NoFrame);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    memo->setPalette(palette);
+    auto* memo = explanationMemo(parent, name);
     memo->setFixedHeight((lines + 1) * memo->fontMetrics().height());
     return memo;
 }

@@ -23,12 +23,8 @@ QFrame* buildChoice(QWidget* parent) {
     auto* panel = named<QFrame>(parent, "p_edit");
     panel->setAutoFillBackground(true);
     auto* grid = new QGridLayout(panel);
-    auto* label = named<QPlainTextEdit>(panel, "Memo1");
-    label->setFrameShape(QFrame::NoFrame);
-    // It labels the list: drawn like the window, not like a field to type in.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    label->setPalette(palette);
+    // It labels the list.
+    auto* label = explanationMemo(panel, "Memo1");
     label->setMaximumHeight(3 * label->fontMetrics().height());
     grid->addWidget(label, 0, 0);
     grid->addWidget(named<QLineEdit>(panel, "Edit1"), 1, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace tirvo::ui {
@@ -11,5 +12,8 @@ W* named(QWidget* parent, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// A memo that only explains: drawn like the window, not like a field to type in.
+QPlainTextEdit* explanationMemo(QWidget* parent, const char* name);
 
 }  // namespace tirvo::ui
