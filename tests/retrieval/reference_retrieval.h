@@ -10,33 +10,18 @@
 #include "core/errors.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "tests/support/plain_code_line.h"
 
 namespace tirvo::reference {
 
 using Lines = std::vector<std::string>;
 
-inline std::string startFieldOf(const std::string& line) {
-    return copyText(line, 1, 5);
-}
-inline std::string endFieldOf(const std::string& line) {
-    return copyText(line, 6, 5);
-}
-inline std::string codeTextOf(const std::string& line) {
-    return copyText(line, 11, static_cast<int>(line.size()));
-}
-inline int valueOf(const std::string& field) {
-    try {
-        return toInt(field);
-    } catch (const ConversionError&) {
-        return 0;
-    }
-}
-inline int startOf(const std::string& line) {
-    return valueOf(startFieldOf(line));
-}
-inline int endOf(const std::string& line) {
-    return valueOf(endFieldOf(line));
-}
+using plain::codeTextOf;
+using plain::endFieldOf;
+using plain::endOf;
+using plain::startFieldOf;
+using plain::startOf;
+using plain::valueOf;
 inline bool carries(const std::string& line, const std::string& code) {
     return trim(codeTextOf(line)) == trim(code);
 }
