@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,13 +59,25 @@ TEST(LibVlcModule, AModuleThatIsMissingIsNamed) {
 }
 
 TEST(LibVlcModule, AnOptionLibvlcRefusesGivesNoPlayerAndSaysWhy) {
-    std::string problem;
-    const auto player =
-        loadLibVlcPlayer(TIRVO_PLAYER_MODULE_PATH, problem, {"--no-such-option-of-vlc"});
-    if (player) {
+    // In a process of its own: after a refused start, the leak checker of a sanitizer build
+    // crashes at exit inside libvlc's leftovers.
+    enum Outcome { kSaysWhy, kSaysNothing, kPlayer };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::string problem;
+        const auto player =
+            loadLibVlcPlayer(TIRVO_PLAYER_MODULE_PATH, problem, {"--no-such-option-of-vlc"});
+        const bool saysWhy = problem.find("libvlc") != std::string::npos;
+        ::_exit(player ? kPlayer : saysWhy ? kSaysWhy : kSaysNothing);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kPlayer) {
         GTEST_SKIP() << "this libvlc accepts unknown options";
     }
-    EXPECT_NE(problem.find("libvlc"), std::string::npos) << problem;
+    EXPECT_EQ(WEXITSTATUS(status), kSaysWhy);
 }
 
 TEST(LibVlcModule, TheModuleIsLookedForInTheProgramsOwnFolder) {

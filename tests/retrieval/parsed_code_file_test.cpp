@@ -75,7 +75,9 @@ TEST(ParsedCodeFile, SplitsAWholeTextAsTheFileReaderSplitsIt) {
         std::string text;
         const int size = static_cast<int>(random() % 120);
         for (int i = 0; i < size; ++i) {
-            text += kBytes[random() % (random() % 3 == 0 ? 6 : 2) + (random() % 2 == 0 ? 0 : 2)];
+            // A line break one time in three, else a byte of a line.
+            const bool lineBreak = random() % 3 == 0;
+            text += kBytes[lineBreak ? random() % 2 : 2 + random() % 4];
         }
         const std::vector<std::string> lines = splitLines(text);
         std::string given = text;

@@ -29,7 +29,7 @@ TEST(ConstructedLinkageView, ConstructsAndRunsALinkage) {
     RunState run;
     run.CodDir = dir.at("s/cod");
     run.ResDir = dir.at("s/res");
-    run.ProjectName = "p";
+    run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
     run.FileCatalogName = "p.nam";
     testing::ScriptedDialogs dialogs;
     testing::RecordingProcessStarter starter;

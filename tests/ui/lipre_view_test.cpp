@@ -30,7 +30,7 @@ protected:
         dir.makeFolder("s/res");
         run.CodDir = dir.at("s/cod");
         run.ResDir = dir.at("s/res");
-        run.ProjectName = "p";
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
         run.FileCatalogName = "p.nam";
     }
     void click(QListWidget* list, const char* text) {

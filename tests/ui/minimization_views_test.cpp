@@ -31,7 +31,7 @@ protected:
         dir.write("s/res/abc_TT.csv", ";A;B;C\r\n1;A;B;C\r\n2;A;b;C\r\n3;a;B;C\r\n4;a;b;c\r\n");
         run.CodDir = dir.at("s/cod");
         run.ResDir = dir.at("s/res");
-        run.ProjectName = "p";
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
     }
     template <class W>
     W* find(QWidget& root, const char* name) {

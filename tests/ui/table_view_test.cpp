@@ -26,7 +26,7 @@ protected:
         dir.write("s/cod/p.tmc", "/female|2\r\n/male|1\r\nJoy|3\r\n");
         dir.write("s/cod/old.tta", "2\r\n0\r\n0\r\n1\r\n/female\r\n/male\r\nJoy\r\n");
         run.CodDir = dir.at("s/cod");
-        run.ProjectName = "p";
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
     }
     void click(QListWidget* list, const char* text) {
         const auto found = list->findItems(QString::fromUtf8(text), Qt::MatchExactly);
