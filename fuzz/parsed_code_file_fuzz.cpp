@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::writeInput(fuzz::asText(data, size), "interview.tco");
     const FileSystem files;
     fuzz::readOrRefuse([&] {
-        std::vector<std::string> lines = files.readLines(path);
+        const std::vector<std::string> lines = files.readLines(path);
         const size_t count = lines.size();
-        const ParsedCodeFile file(std::move(lines));
+        const ParsedCodeFile file(lines);
         fuzz::check(file.size() == static_cast<int>(count), "one parsed line a line");
         for (int i = 0; i < file.size(); ++i) {
             const ParsedLine& line = file[i];
-            const std::string& text = file.lines()[static_cast<size_t>(i)];
+            const std::string& text = lines[static_cast<size_t>(i)];
             fuzz::check(line.text == text, "the parsed line is the line");
             fuzz::check(line.startField == startField(text), "the start field as read plainly");
             fuzz::check(line.endField == endField(text), "the end field as read plainly");
