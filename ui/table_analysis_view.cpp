@@ -20,16 +20,9 @@ namespace {
 
 // The definitions to choose from, with their label and the name chosen.
 QFrame* buildChoice(QWidget* parent) {
-    auto* panel = named<QFrame>(parent, "p_edit");
-    panel->setAutoFillBackground(true);
-    auto* grid = new QGridLayout(panel);
-    // It labels the list.
-    auto* label = explanationMemo(panel, "Memo1");
-    label->setMaximumHeight(3 * label->fontMetrics().height());
-    grid->addWidget(label, 0, 0);
+    const auto [panel, grid] = labelledChoicePanel(parent);
     grid->addWidget(named<QLineEdit>(panel, "Edit1"), 1, 0);
     grid->addWidget(named<QListWidget>(panel, "FileListBox1"), 2, 0);
-    grid->setColumnStretch(1, 1);
     return panel;
 }
 

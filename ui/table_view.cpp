@@ -123,16 +123,9 @@ QFrame* buildDefinition(QWidget* parent) {
 
 // Covers the definition in edit mode until OK.
 QFrame* buildFileChoice(QWidget* parent) {
-    auto* panel = named<QFrame>(parent, "p_edit");
-    panel->setAutoFillBackground(true);
-    auto* grid = new QGridLayout(panel);
-    // It labels the list.
-    auto* label = explanationMemo(panel, "Memo1");
-    label->setMaximumHeight(3 * label->fontMetrics().height());
-    grid->addWidget(label, 0, 0);
+    const auto [panel, grid] = labelledChoicePanel(parent);
     grid->addWidget(named<QListWidget>(panel, "FileListBox1"), 1, 0);
     grid->addWidget(named<QLineEdit>(panel, "Edit2"), 2, 0);
-    grid->setColumnStretch(1, 1);
     return panel;
 }
 

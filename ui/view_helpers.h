@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -15,5 +17,13 @@ W* named(QWidget* parent, const char* name) {
 
 // A memo that only explains: drawn like the window, not like a field to type in.
 QPlainTextEdit* explanationMemo(QWidget* parent, const char* name);
+
+// The panel "p_edit" of a choice among saved files: its memo "Memo1" labels what the caller
+// puts in the rows below it.
+struct ChoicePanel {
+    QFrame* panel;
+    QGridLayout* grid;
+};
+ChoicePanel labelledChoicePanel(QWidget* parent);
 
 }  // namespace tirvo::ui
