@@ -5,6 +5,7 @@
 #include "core/collation.h"
 #include "core/encoding.h"
 #include "core/errors.h"
+#include "core/file_batch.h"
 #include "core/folded_line_set.h"
 #include "core/names.h"
 #include "core/own_texts.h"
@@ -137,19 +138,27 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     if (!files.fileExists(masterPath)) {
         throw FileError(masterPath, OwnTexts::kNoMasterCodeFileForSequenceCodes);
     }
+    // One batch: a write that fails puts back every file written before it.
+    FileBatch batch(files);
     for (const auto& file : perFile) {
         if (file.lines.empty()) {
             continue;
         }
-        result.countInWrittenFiles +=
-            appendSequenceCodes(files, file.codeFilePath, file.lines, sequenceCode);
-        ++result.filesWritten;
+        batch.add(file.codeFilePath, [&files, &file, &result, sequenceCode] {
+            result.countInWrittenFiles +=
+                appendSequenceCodes(files, file.codeFilePath, file.lines, sequenceCode);
+            ++result.filesWritten;
+        });
     }
-    if (result.countInWrittenFiles < 1) {
-        return result;
-    }
-    result.masterCount = countCodeInCodeFiles(files, allCodeFiles, sequenceCode);
-    writeMasterCodeEntry(files, masterPath, sequenceCode, result.masterCount);
+    // Counted once the code files are written, as the rebuild would count them.
+    batch.add(masterPath, [&] {
+        if (result.countInWrittenFiles < 1) {
+            return;
+        }
+        result.masterCount = countCodeInCodeFiles(files, allCodeFiles, sequenceCode);
+        writeMasterCodeEntry(files, masterPath, sequenceCode, result.masterCount);
+    });
+    batch.write();
     return result;
 }
 
