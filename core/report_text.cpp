@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tirvo {
 
@@ -19,6 +20,16 @@ void ReportText::release() {
     data_.reset();
     size_ = 0;
     capacity_ = 0;
+}
+
+void ReportText::drainTo(std::function<void(std::string_view)> sink, size_t above) {
+    sink_ = std::move(sink);
+    drainAbove_ = above;
+}
+
+void ReportText::drain() {
+    sink_(text());
+    size_ = 0;
 }
 
 std::vector<std::string> ReportText::lines() const {

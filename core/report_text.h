@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,12 +32,21 @@ public:
     // The lines apart, without their line breaks.
     std::vector<std::string> lines() const;
 
+    // From now on, whenever the lines exceed above bytes, hands them to sink and forgets
+    // them: a long section goes out in pieces that stay in the processor's cache instead of
+    // growing a buffer the size of the section.
+    void drainTo(std::function<void(std::string_view)> sink, size_t above = kCachedPiece);
+    static constexpr size_t kCachedPiece = 128 * 1024;
+
 private:
     void grow(size_t needed);
+    void drain();
 
     std::unique_ptr<char[]> data_;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    std::function<void(std::string_view)> sink_;
+    size_t drainAbove_ = SIZE_MAX;
 };
 
 namespace detail {
@@ -76,6 +87,9 @@ inline void ReportText::add(std::initializer_list<std::string_view> parts) {
     at[0] = '\r';
     at[1] = '\n';
     size_ += size;
+    if (size_ > drainAbove_) [[unlikely]] {
+        drain();
+    }
 }
 
 }  // namespace tirvo

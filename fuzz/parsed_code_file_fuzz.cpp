@@ -46,28 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const ParsedLine& line = file[i];
             const std::string& text = lines[static_cast<size_t>(i)];
             fuzz::check(line.text == text, "the parsed line is the line");
-            fuzz::check(line.startField == startField(text), "the start field as read plainly");
-            fuzz::check(line.endField == endField(text), "the end field as read plainly");
-            fuzz::check(line.codeText == codeOf(text), "the code text as read plainly");
-            fuzz::check(line.code == trim(line.codeText), "the code is the code text trimmed");
-            fuzz::check(
-                line.start == plainValue(line.startField) && line.end == plainValue(line.endField),
-                "the values are the fields read as whole numbers");
+            fuzz::check(line.startField() == startField(text), "the start field as read plainly");
+            fuzz::check(line.endField() == endField(text), "the end field as read plainly");
+            fuzz::check(line.codeText() == codeOf(text), "the code text as read plainly");
+            fuzz::check(line.code == trim(line.codeText()), "the code is the code text trimmed");
+            fuzz::check(line.start == plainValue(line.startField()) &&
+                            line.end == plainValue(line.endField()),
+                        "the values are the fields read as whole numbers");
             const auto& same = file.linesOf(line.code);
             fuzz::check(std::find(same.begin(), same.end(), i) != same.end(),
                         "a line is found under its code");
             fuzz::check(std::is_sorted(same.begin(), same.end()), "lines of a code in order");
-            fuzz::check(
-                sign(line.startRank - line.endRank) == compareTexts(line.startField, line.endField),
-                "ranks order as the fields do");
+            fuzz::check(sign(line.startRank - line.endRank) ==
+                            compareTexts(line.startField(), line.endField()),
+                        "ranks order as the fields do");
             if (i > 0) {
                 const ParsedLine& before = file[i - 1];
                 fuzz::check(sign(before.startRank - line.startRank) ==
-                                    compareTexts(before.startField, line.startField) &&
+                                    compareTexts(before.startField(), line.startField()) &&
                                 sign(before.endRank - line.endRank) ==
-                                    compareTexts(before.endField, line.endField) &&
+                                    compareTexts(before.endField(), line.endField()) &&
                                 sign(before.endRank - line.startRank) ==
-                                    compareTexts(before.endField, line.startField),
+                                    compareTexts(before.endField(), line.startField()),
                             "ranks order as the fields do across lines");
             }
         }

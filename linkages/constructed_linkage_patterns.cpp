@@ -110,8 +110,8 @@ private:
         ++out_.confirmations;
         writeLines();
         const ParsedLine& last = file_[chosen_[indexOfGroup(pattern_.endRow)]];
-        out_.sequenceLines.push_back(std::string(first().startField) + std::string(last.endField) +
-                                     linkage_.sequenceCode);
+        out_.sequenceLines.push_back(std::string(first().startField()) +
+                                     std::string(last.endField()) + linkage_.sequenceCode);
     }
 
     size_t indexOfGroup(int row) const {
@@ -128,7 +128,7 @@ private:
         const Group& group = groups_[indexOfGroup(row)];
         const ParsedLine& line = file_[chosen_[indexOfGroup(row)]];
         for (int r = group.first; r <= group.last; ++r) {
-            if (line.code == code(r)) {
+            if (line.code() == code(r)) {
                 return code(r);
             }
         }
@@ -142,13 +142,13 @@ private:
         }
         switch (kind) {
             case 'S':
-                line += coding->startField;
+                line += coding->startField();
                 break;
             case 'E':
-                line += coding->endField;
+                line += coding->endField();
                 break;
             case 'T':
-                line += coding->codeText;
+                line += coding->codeText();
                 break;
             case 'C':
                 line += code(row);

@@ -68,10 +68,10 @@ std::vector<int> linesOfAny(const ParsedCodeFile& file, const std::vector<std::s
 
 std::string span(const ParsedLine& line, std::string_view separator) {
     std::string text;
-    text.reserve(2 * line.startField.size() + 1 + separator.size());
-    text += line.startField;
+    text.reserve(2 * line.startField().size() + 1 + separator.size());
+    text += line.startField();
     text += '-';
-    text += line.endField;
+    text += line.endField();
     text += separator;
     return text;
 }

@@ -50,8 +50,8 @@ private:
     void confirm() { ++out_.confirmations; }
     void report(std::string line) { out_.report.push_back(std::move(line)); }
     void sequence(const ParsedLine& first, const ParsedLine& last) {
-        out_.sequenceLines.push_back(std::string(first.startField) + std::string(last.endField) +
-                                     linkage_.sequenceCode);
+        out_.sequenceLines.push_back(std::string(first.startField()) +
+                                     std::string(last.endField()) + linkage_.sequenceCode);
     }
     std::string rowLine(const std::string& op, const ParsedLine& line,
                         const std::string& code) const {
@@ -112,9 +112,9 @@ private:
             third_.startingIn(at(x).start, windowEnd(at(x), distance_), thirds);
             for (const int c : thirds) {
                 confirm();
-                report(" " + span(at(x)) + std::string(at(x).codeText));
-                report(kIndent12 + o3_ + " " + std::string(at(c).startField) + " -" +
-                       std::string(at(c).endField) + ": " + c3_);
+                report(" " + span(at(x)) + std::string(at(x).codeText()));
+                report(kIndent12 + o3_ + " " + std::string(at(c).startField()) + " -" +
+                       std::string(at(c).endField()) + ": " + c3_);
                 sequence(at(x), at(c));
             }
         }
@@ -123,7 +123,7 @@ private:
     void orOr() {
         for (const int x : linesOfAny(file_, {c1_, c2_, c3_})) {
             confirm();
-            report(" " + linkage_.operators[0] + " " + std::string(at(x).codeText));
+            report(" " + linkage_.operators[0] + " " + std::string(at(x).codeText()));
             sequence(at(x), at(x));
         }
     }
@@ -171,7 +171,7 @@ private:
                 continue;
             }
             confirm();
-            report(" " + span(at(x)) + std::string(at(x).codeText));
+            report(" " + span(at(x)) + std::string(at(x).codeText()));
             sequence(at(x), at(x));
         }
     }

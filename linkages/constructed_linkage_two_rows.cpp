@@ -17,7 +17,7 @@ void findTwoRowConfirmations(const ConstructedLinkage& linkage, const ParsedCode
     if (op2 == LinkageOperator::kOr) {
         for (const int x : linesOfAny(file, {c1, c2})) {
             ++findings.confirmations;
-            report.push_back(span(file[x]) + std::string(file[x].codeText));
+            report.push_back(span(file[x]) + std::string(file[x].codeText()));
         }
         return;
     }
@@ -39,17 +39,17 @@ void findTwoRowConfirmations(const ConstructedLinkage& linkage, const ParsedCode
             const ParsedLine& next = file[b];
             ++findings.confirmations;
             std::string line = " " + span(first);
-            line += first.codeText;
+            line += first.codeText();
             line += op2;
             line += " ";
-            line += next.startField;
+            line += next.startField();
             line += " - ";
-            line += next.endField;
+            line += next.endField();
             line += ": ";
             line += linkage.codes[1];
             report.push_back(std::move(line));
-            findings.sequenceLines.push_back(std::string(first.startField) +
-                                             std::string(next.endField) + linkage.sequenceCode);
+            findings.sequenceLines.push_back(std::string(first.startField()) +
+                                             std::string(next.endField()) + linkage.sequenceCode);
         }
     }
 }

@@ -10,11 +10,11 @@ namespace tirvo {
 bool codeMatches(const ParsedLine& line, CodeMatch match, std::string_view field) {
     switch (match) {
         case CodeMatch::TrimmedBoth:
-            return line.code == trimmedView(field);
+            return line.code() == trimmedView(field);
         case CodeMatch::TrimmedLine:
-            return line.code == field;
+            return line.code() == field;
         case CodeMatch::Untrimmed:
-            return line.codeText == field;
+            return line.codeText() == field;
     }
     return false;
 }

@@ -24,8 +24,8 @@ void structure1(LinkageBlock& b) {
         for (const int l2 : partners) {
             b.hitWithoutSequence();
             const ParsedLine& line = b.line(l2);
-            b.text(Blanks(11) + MessageTexts[152] + "  " + std::string(line.startField) + "-" +
-                   std::string(line.endField) + ": " + b.code(1));
+            b.text(Blanks(11) + MessageTexts[152] + "  " + std::string(line.startField()) + "-" +
+                   std::string(line.endField()) + ": " + b.code(1));
         }
     }
 }
@@ -86,7 +86,7 @@ void anyOfThenLast(LinkageBlock& b, const LineGroup& any, int last, bool sequenc
     const int distance = b.distance(0, b.code(0));
     const bool off = beginsProfileCode(b.code(0));
     for (const int l1 : any.lines()) {
-        b.occurrence(l1, b.line(l1).codeText);
+        b.occurrence(l1, b.line(l1).codeText());
         for (const int partner : startingWithin(b, partners, l1, distance, off, b.room.found[0])) {
             if (sequence) {
                 b.hit(l1, partner);

@@ -113,8 +113,8 @@ void structure10(LinkageBlock& b) {
     };
     for (const int l1 : speaker.lines()) {
         const ParsedLine& s = b.line(l1);
-        b.text(" --> " + b.code(0) + ":" + std::string(s.startField) + "-" +
-               std::string(s.endField));
+        b.text(" --> " + b.code(0) + ":" + std::string(s.startField()) + "-" +
+               std::string(s.endField()));
         std::vector<int>& l2s = b.room.found[0];
         second.find(s.start, LLONG_MAX, s.end, l2s);
         fromOn(l2s, l1);
@@ -194,10 +194,10 @@ void structure12(LinkageBlock& b) {
         if (partners.empty()) {
             continue;
         }
-        b.occurrence(la, b.line(la).codeText);
+        b.occurrence(la, b.line(la).codeText());
         for (const int lb : partners) {
             b.hit(la, lb);
-            b.plainHit(lb, b.line(lb).codeText);
+            b.plainHit(lb, b.line(lb).codeText());
         }
     }
 }

@@ -141,8 +141,8 @@ namespace {
 
 std::string positionsAndCode(const ParsedLine& line, std::string_view code) {
     std::string text;
-    text.reserve(line.startField.size() + line.endField.size() + code.size() + 3);
-    text.append(line.startField).append("-").append(line.endField).append(": ").append(code);
+    text.reserve(line.startField().size() + line.endField().size() + code.size() + 3);
+    text.append(line.startField()).append("-").append(line.endField()).append(": ").append(code);
     return text;
 }
 
@@ -163,7 +163,7 @@ void LinkageBlock::nestedHit(int index, std::string_view codeText) {
 void LinkageBlock::hit(int first, int last) {
     ++result.hits;
     result.sequenceLines.push_back(
-        sequenceCodeLine(line(first).startField, line(last).endField, entries.sequenceCode));
+        sequenceCodeLine(line(first).startField(), line(last).endField(), entries.sequenceCode));
 }
 
 const std::vector<int>& startingWithin(const LinkageBlock& block, const LineGroup& group, int line,

@@ -162,7 +162,7 @@ void addConfirmationLines(const SpeakerComparisonInput& input, const ParsedCodeF
         // A code test names the field's code as entered; an alternative test the code the
         // coding carries.
         const std::string code = tests[i].alternative()
-                                     ? std::string(hit.codeText)
+                                     ? std::string(hit.codeText())
                                      : input.edit[static_cast<size_t>(tests[i].field)];
         std::string line;
         if (i == 0) {
@@ -171,7 +171,7 @@ void addConfirmationLines(const SpeakerComparisonInput& input, const ParsedCodeF
             const LineStart& start = starts[i - 1];
             line = Blanks(start.indent) + connectorText(start.connector);
         }
-        line.append(hit.startField).append("-").append(hit.endField).append(": ").append(code);
+        line.append(hit.startField()).append("-").append(hit.endField()).append(": ").append(code);
         lines.push_back(std::move(line));
     }
 }

@@ -14,7 +14,7 @@ CodingsAtOrAfter::CodingsAtOrAfter(const ParsedCodeFile& file, std::string_view 
     lines_.reserve(lines.size());
     largestStart_.reserve(lines.size());
     for (const int line : lines) {
-        if (exact && file[line].codeText != code) {
+        if (exact && file[line].codeText() != code) {
             continue;
         }
         const int start = file[line].start;

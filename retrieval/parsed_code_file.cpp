@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "core/line_breaks.h"
@@ -14,6 +17,9 @@ namespace tirvo {
 namespace {
 
 constexpr size_t kWidth = kPositionWidth;
+static_assert(ParsedLine::kWidth == kWidth);
+// A line's size and places in it are kept in 32 bits.
+constexpr size_t kLongestLine = UINT32_MAX;
 
 bool isTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -171,7 +177,9 @@ template <bool kPositions>
 [[gnu::always_inline]] inline void ParsedCodeFile::addLine(size_t begin, size_t end) {
     const char* const line = text_.data() + begin;
     const size_t length = end - begin;
-    const std::string_view text(line, length);
+    if (length > kLongestLine) [[unlikely]] {
+        throw std::length_error("a code line of more than 4 GiB");
+    }
     const std::string_view startField(line, std::min(length, kWidth));
     const std::string_view endField =
         length > kWidth ? std::string_view(line + kWidth, std::min(length - kWidth, kWidth))
@@ -204,8 +212,10 @@ template <bool kPositions>
         }
     }
     // Ranks as the values; fields that are not all canonical are ranked as text at the end.
-    parsed_.push_back(
-        ParsedLine{text, startField, endField, codeText, code, start, stop, start, stop, codeId});
+    parsed_.push_back(ParsedLine{line, static_cast<std::uint32_t>(length),
+                                 static_cast<std::uint32_t>(code.empty() ? 0 : code.data() - line),
+                                 static_cast<std::uint32_t>(code.size()), start, stop, start, stop,
+                                 codeId});
 }
 
 ParsedCodeFile::CodeKey ParsedCodeFile::keyOf(std::string_view code) {
@@ -334,8 +344,8 @@ void ParsedCodeFile::rankFieldsAsText() {
     std::vector<std::pair<std::uint64_t, size_t>> keys;
     keys.reserve(2 * parsed_.size());
     for (size_t i = 0; i < parsed_.size(); ++i) {
-        keys.emplace_back(textKey(parsed_[i].startField), 2 * i);
-        keys.emplace_back(textKey(parsed_[i].endField), 2 * i + 1);
+        keys.emplace_back(textKey(parsed_[i].startField()), 2 * i);
+        keys.emplace_back(textKey(parsed_[i].endField()), 2 * i + 1);
     }
     std::sort(keys.begin(), keys.end());
     int rank = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,14 +9,16 @@
 
 namespace tirvo {
 
-// One code line taken apart once. The views point into the line as read.
+// One code line taken apart once, small so that the lines of a large file stay in the
+// cache: the fields are the line's parts, found again from its length.
 struct ParsedLine {
-    std::string_view text;        // the whole line
-    std::string_view startField;  // characters 1-5, as text
-    std::string_view endField;    // characters 6-10, as text
-    std::string_view codeText;    // from character 11 to the end, untrimmed
-    std::string_view code;        // codeText trimmed
-    int start = 0;                // the fields as whole numbers
+    static constexpr std::uint32_t kWidth = 5;  // of a position field
+
+    const char* data = nullptr;  // the line as read, inside the file's text
+    std::uint32_t size = 0;
+    std::uint32_t codeBegin = 0;  // where the trimmed code begins in the line
+    std::uint32_t codeSize = 0;
+    int start = 0;  // the fields as whole numbers
     int end = 0;
     // Places of the fields among all position fields of the file ordered as text, so that
     // comparing fields as text is comparing these numbers.
@@ -23,6 +26,23 @@ struct ParsedLine {
     int endRank = 0;
     // The same number for the same trimmed code, within the file.
     int codeId = 0;
+
+    // The whole line.
+    std::string_view text() const { return {data, size}; }
+    // Characters 1-5, as text.
+    std::string_view startField() const { return {data, std::min(size, kWidth)}; }
+    // Characters 6-10, as text.
+    std::string_view endField() const {
+        return size > kWidth ? std::string_view(data + kWidth, std::min(size - kWidth, kWidth))
+                             : std::string_view();
+    }
+    // From character 11 to the end, untrimmed.
+    std::string_view codeText() const {
+        return size > 2 * kWidth ? std::string_view(data + 2 * kWidth, size - 2 * kWidth)
+                                 : std::string_view();
+    }
+    // codeText trimmed.
+    std::string_view code() const { return {data + codeBegin, codeSize}; }
 };
 
 // A code file as every retrieval reads it: numbers parsed once, codes trimmed once, and the

@@ -168,7 +168,8 @@ private:
                         lyingIn(a, c, found);
                         for (const int b : found) {
                             ++hits_;
-                            add({"  ", line(b).startField, "-", line(b).endField, ": ", c.listed});
+                            add({"  ", line(b).startField(), "-", line(b).endField(), ": ",
+                                 c.listed});
                         }
                     }
                 }
@@ -181,7 +182,7 @@ private:
             add({kSlashMarker, c.listed});
             for (const int b : file_.linesOf(c.trimmed)) {
                 ++hits_;
-                add({"  ", line(b).startField, " - ", line(b).endField, ": ", c.listed});
+                add({"  ", line(b).startField(), " - ", line(b).endField(), ": ", c.listed});
             }
             add("  ");
         }
@@ -252,7 +253,7 @@ private:
 
     // codeId is c's number in the file.
     bool leftOut(int k, int b, int codeId) const {
-        const bool emptyLine = line(k).text.empty();
+        const bool emptyLine = line(k).text().empty();
         switch (options_.mode) {
             case kSubordinate:
             case kSuperordinate:
@@ -273,10 +274,11 @@ private:
             }
             if (!any) {
                 any = true;
-                add({"  ", line(b).startField, " - ", line(b).endField, layout.separator, c.listed,
-                     layout.suffix});
+                add({"  ", line(b).startField(), " - ", line(b).endField(), layout.separator,
+                     c.listed, layout.suffix});
             }
-            add({blanks(19), line(k).startField, "-", line(k).endField, ": ", line(k).codeText});
+            add({blanks(19), line(k).startField(), "-", line(k).endField(), ": ",
+                 line(k).codeText()});
         }
         if (any) {
             ++hits_;
@@ -338,12 +340,13 @@ private:
             }
             if (!any) {
                 any = true;
-                add({"  ", line(t).startField, " - ", line(t).endField, ": ", line(t).codeText});
+                add({"  ", line(t).startField(), " - ", line(t).endField(), ": ",
+                     line(t).codeText()});
             }
             const int sk = line(k).start;
             const std::string_view marker = sk < st ? "<-" : sk > et ? "->" : "~~";
-            add({blanks(27), marker, line(k).startField, " - ", line(k).endField, ": ",
-                 line(k).codeText});
+            add({blanks(27), marker, line(k).startField(), " - ", line(k).endField(), ": ",
+                 line(k).codeText()});
         }
     }
 

@@ -204,7 +204,7 @@ void Tf_retc::VirtFiles(const ParsedCodeFile& file) {
     }
     std::sort(lines.begin(), lines.end());
     vifi.setItems(
-        speakerCodes(lines.size(), [&file, &lines](size_t i) { return file[lines[i]].text; }));
+        speakerCodes(lines.size(), [&file, &lines](size_t i) { return file[lines[i]].text(); }));
 }
 
 bool Tf_retc::readyToCount() const {
@@ -251,6 +251,7 @@ void Tf_retc::b_okClick() {
     // One data file's section at a time, written to the report file and let go; the
     // buffers of one file are used again for the next.
     ReportText section;
+    section.drainTo([&report](std::string_view text) { report.append(text); });
     std::string text;
     ParsedCodeFile file;
     RetrievalRoom room;

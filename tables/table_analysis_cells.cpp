@@ -28,12 +28,12 @@ int indexOf(std::vector<std::string>& codes, const std::string& code) {
 std::vector<int> speakerLines(const ParsedCodeFile& file) {
     std::vector<int> lines;
     for (int i = 0; i < file.size(); ++i) {
-        if (startsWith(file[i].codeText, "/$")) {
+        if (startsWith(file[i].codeText(), "/$")) {
             lines.push_back(i);
         }
     }
     std::stable_sort(lines.begin(), lines.end(), [&file](int a, int b) {
-        return compareLines(file[a].text, file[b].text) < 0;
+        return compareLines(file[a].text(), file[b].text()) < 0;
     });
     return lines;
 }
@@ -59,7 +59,7 @@ TableAnalysisCells::TableAnalysisCells(const AnalysedTable& table,
 
 bool TableAnalysisCells::holds(const ParsedCodeFile& file, std::string_view code) {
     for (const int line : file.linesOf(trimmedView(code))) {
-        if (file[line].codeText == code) {
+        if (file[line].codeText() == code) {
             return true;
         }
     }
@@ -70,7 +70,7 @@ void TableAnalysisCells::linesWithCode(const ParsedCodeFile& file, std::string_v
                                        std::vector<int>& lines) {
     lines.clear();
     for (const int line : file.linesOf(trimmedView(code))) {
-        if (file[line].codeText == code) {
+        if (file[line].codeText() == code) {
             lines.push_back(line);
         }
     }
@@ -107,7 +107,7 @@ void TableAnalysisCells::addFile(std::string_view entry, const ParsedCodeFile& f
             continue;
         }
         for (const int line : speakers) {
-            if (file[line].codeText == speakerCodes_[s]) {
+            if (file[line].codeText() == speakerCodes_[s]) {
                 segments_[s].push_back(line);
             }
         }
@@ -178,9 +178,9 @@ void TableAnalysisCells::addFile(std::string_view entry, const ParsedCodeFile& f
 }
 
 void TableAnalysisCells::keepCoding(const ParsedLine& line) {
-    codings_ += line.startField;
+    codings_ += line.startField();
     codings_ += '-';
-    codings_ += line.endField;
+    codings_ += line.endField();
     codingEnd_.push_back(codings_.size());
 }
 

@@ -89,7 +89,7 @@ void Tf_taban::VirtFiles(const ParsedCodeFile& file) {
     std::vector<std::string> lines;
     lines.reserve(speakers_.size());
     for (const int line : speakers_) {
-        lines.emplace_back(file[line].text);
+        lines.emplace_back(file[line].text());
     }
     vifi.setItems(std::move(lines));
 }
@@ -194,6 +194,7 @@ void Tf_taban::writeCodingsReport(const AnalysedTable& table,
     const std::string columnRule = " " + std::string(kColumnRule, '=');
     const std::string rowRule(kRowRule, '-');
     ReportText section;
+    section.drainTo([&report](std::string_view text) { report.append(text); });
     for (size_t c = 0; c < columns.size(); ++c) {
         section.clear();
         section.add({" ", columns[c].name, columnRule});

@@ -36,5 +36,18 @@ TEST(ReportText, StartsOverAfterClearAndGrowsBeyondAnyFirstRoom) {
     EXPECT_EQ(text.text(), "again\r\n");
 }
 
+TEST(ReportText, HandsItsLinesOnWholeOnceTheyExceedTheBoundAndKeepsTheRest) {
+    ReportText text;
+    std::vector<std::string> pieces;
+    text.drainTo([&pieces](std::string_view piece) { pieces.emplace_back(piece); }, 10);
+    text.add("abcd");  // 6 bytes: kept
+    EXPECT_TRUE(pieces.empty());
+    text.add({"ef", "gh"});     // 12 bytes: both lines go on
+    text.add("0123456789012");  // longer than the bound by itself
+    text.add("z");
+    EXPECT_EQ(pieces, (Lines{"abcd\r\nefgh\r\n", "0123456789012\r\n"}));
+    EXPECT_EQ(text.text(), "z\r\n");
+}
+
 }  // namespace
 }  // namespace tirvo

@@ -31,19 +31,19 @@ TEST(PositionValue, ReadsAnythingElseAsZero) {
 TEST(ParsedCodeFile, TakesEveryLineApartOnce) {
     const ParsedCodeFile file({"   10   20 Joy ", "    5", "", "  300  400/$Ann"});
     ASSERT_EQ(file.size(), 4);
-    EXPECT_EQ(file[0].startField, "   10");
-    EXPECT_EQ(file[0].endField, "   20");
-    EXPECT_EQ(file[0].codeText, " Joy ");
-    EXPECT_EQ(file[0].code, "Joy");
+    EXPECT_EQ(file[0].startField(), "   10");
+    EXPECT_EQ(file[0].endField(), "   20");
+    EXPECT_EQ(file[0].codeText(), " Joy ");
+    EXPECT_EQ(file[0].code(), "Joy");
     EXPECT_EQ(file[0].start, 10);
     EXPECT_EQ(file[0].end, 20);
-    EXPECT_EQ(file[1].startField, "    5");
-    EXPECT_EQ(file[1].endField, "");
-    EXPECT_EQ(file[1].codeText, "");
+    EXPECT_EQ(file[1].startField(), "    5");
+    EXPECT_EQ(file[1].endField(), "");
+    EXPECT_EQ(file[1].codeText(), "");
     EXPECT_EQ(file[1].end, 0);
-    EXPECT_EQ(file[2].text, "");
-    EXPECT_EQ(file[3].code, "/$Ann");
-    EXPECT_EQ(file[3].text, "  300  400/$Ann");
+    EXPECT_EQ(file[2].text(), "");
+    EXPECT_EQ(file[3].code(), "/$Ann");
+    EXPECT_EQ(file[3].text(), "  300  400/$Ann");
 }
 
 TEST(ParsedCodeFile, OrdersFieldsAsText) {
@@ -84,7 +84,7 @@ TEST(ParsedCodeFile, SplitsAWholeTextAsTheFileReaderSplitsIt) {
         file.parse(given);
         ASSERT_EQ(file.size(), static_cast<int>(lines.size())) << round;
         for (int i = 0; i < file.size(); ++i) {
-            ASSERT_EQ(file[i].text, lines[static_cast<size_t>(i)]) << round;
+            ASSERT_EQ(file[i].text(), lines[static_cast<size_t>(i)]) << round;
         }
     }
 }
@@ -98,7 +98,7 @@ TEST(ParsedCodeFile, AParseTakesThePlaceOfTheFileBeforeAndGivesItsTextBack) {
     file.parse(next);
     EXPECT_EQ(next, "    1    2Joy\r\n    3    4Fear\r\n");
     ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(file[0].code, "Anger");
+    EXPECT_EQ(file[0].code(), "Anger");
     EXPECT_EQ(file[0].start, 10);
     EXPECT_EQ(file[0].endRank, 20);
     EXPECT_TRUE(file.linesOf("Joy").empty());
@@ -111,7 +111,7 @@ TEST(ParsedCodeFile, WithoutPositionsKeepsTheFieldsAsTextOnly) {
     std::string text = "   10   20Joy\r\n";
     file.parse(text, false);
     EXPECT_FALSE(file.hasPositions());
-    EXPECT_EQ(file[0].startField, "   10");
+    EXPECT_EQ(file[0].startField(), "   10");
     EXPECT_EQ(file[0].start, 0);
     EXPECT_EQ(file.linesOf("Joy").size(), 1u);
     text = "   10   20Joy\r\n";

@@ -8,8 +8,12 @@
 
 #include "core/errors.h"
 #include "core/own_texts.h"
+#include "core/report_text.h"
+#include "core/strings.h"
 #include "core/text_table.h"
 #include "retrieval/distance_dialog.h"
+#include "retrieval/parsed_code_file.h"
+#include "retrieval/retrieval_modes.h"
 #include "tests/retrieval/retrieval_fixture.h"
 
 namespace tirvo {
@@ -429,6 +433,54 @@ TEST_F(RetrievalWindowTest, EachDataFileGoesToTheReportFileOnceDoneWithoutStayin
         EXPECT_EQ(sections[1].find(">>notes.txt<<"), std::string::npos) << mode;
         EXPECT_EQ(written, dir.read("s/res/work.}}}")) << mode;
         EXPECT_TRUE(run.ReportLines.empty());
+    }
+}
+
+// A data file whose section is far larger than the piece the report is written in: the
+// section goes out in pieces, each of whole lines, and the report is the section as built
+// whole.
+TEST_F(RetrievalWindowTest, ALongSectionIsWrittenInPiecesOfWholeLinesThatMakeItUpWhole) {
+    std::string codes;
+    Lines lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines.push_back(rightAligned(std::to_string(i), 5) +
+                        rightAligned(std::to_string(i + 4), 5) + (i % 3 == 0 ? "Joy" : "Anger"));
+        codes += lines.back() + "\r\n";
+    }
+    dir.write("s/cod/long.nam", "long.mp3\r\n");
+    dir.write("s/cod/long.tco", codes);
+    run.FileCatalogName = "long.nam";
+    for (const int mode : {22, 24}) {
+        const WatchedWrites watched(run);
+        run.TaskCode = mode;
+        host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
+        Tf_retc w(run, dialogs, host, watched, starter);
+        w.Edit1.setText("*.cco");
+        w.shown();
+        w.FileListBox1.userClick(w.FileListBox1.indexOf("emotions.cco"));
+        w.b_ok.click();
+        size_t pieces = 0;
+        for (const auto& write : watched.writes) {
+            if (write.path.ends_with("work.}}}")) {
+                ++pieces;
+                EXPECT_LE(write.bytes.size(), ReportText::kCachedPiece + 200) << mode;
+                EXPECT_TRUE(write.bytes.ends_with("\r\n")) << mode;
+            }
+        }
+        EXPECT_GT(pieces, 4u) << mode;
+
+        RetrievalOptions options;
+        options.mode = mode;
+        options.distance = run.CriticalDistance;
+        const ParsedCodeFile file(lines);
+        Lines whole;
+        writeRetrievalSection(options, "long.mp3", file, {}, catalogCodes(w.ListBox1.Items()),
+                              whole);
+        std::string expected;
+        for (const auto& line : whole) {
+            expected += line + "\r\n";
+        }
+        EXPECT_EQ(dir.read("s/res/work.}}}"), expected) << mode;
     }
 }
 
