@@ -8,8 +8,11 @@
 // same for processor time (user and system), which other work on a shared machine disturbs
 // less, exponent k of seconds ~ lines^k against the 300 x 3,000 project of the same mode (the
 // files series and the codings series each; cpu_exponent and user_exponent the same for the
-// processor and the user time), user_s the user time of a run, peak_MB the process's high-water
-// mark of resident memory during the run, report_MB the report's size.
+// processor and the user time), bytes_exponent the same exponent of the wall time against the
+// bytes read and written (the code files and the report: what the floor does, which grows
+// faster than the lines where denser codings meet more others), user_s the user time of a run,
+// peak_MB the process's high-water mark of resident memory during the run, report_MB the report's
+// size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/statvfs.h>
@@ -111,6 +114,17 @@ void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, i
                                       lines, seconds);
     };
     state.counters["exponent"] = exponent("wall", runs / iterations);
+    const double bytes = static_cast<double>(made.bytes(files) + reportBytes);
+    const auto bytesExponent = [&](double seconds) {
+        if (files == kBaseFiles && codings == kBaseCodings) {
+            bench::scalingExponent(key + "bytes/files", bytes, seconds);
+            bench::scalingExponent(key + "bytes/codings", bytes, seconds);
+            return 0.0;
+        }
+        return bench::scalingExponent(
+            key + "bytes" + (codings == kBaseCodings ? "/files" : "/codings"), bytes, seconds);
+    };
+    state.counters["bytes_exponent"] = bytesExponent(runs / iterations);
     state.counters["cpu_exponent"] = exponent("cpu", runsProcessor / iterations);
     state.counters["user_exponent"] = exponent("user", runsUser / iterations);
     state.counters["user_s"] = runsUser / iterations;

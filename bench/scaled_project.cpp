@@ -244,6 +244,17 @@ std::string RetrievalProject::codeFile(int f) const {
     return folder_ + "/cod/" + fileName(f) + ".tco";
 }
 
+long long RetrievalProject::bytes(int files) const {
+    long long total = 0;
+    for (int f = 0; f < files; ++f) {
+        struct stat info {};
+        if (::stat(codeFile(f).c_str(), &info) == 0) {
+            total += static_cast<long long>(info.st_size);
+        }
+    }
+    return total;
+}
+
 std::string RetrievalProject::catalog(int files) {
     for (; made_ < files; ++made_) {
         if (!exists(codeFile(made_))) {

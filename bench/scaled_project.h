@@ -45,6 +45,8 @@ public:
     const std::string& folder() const { return folder_; }
     std::string codeFile(int f) const;
     int codings() const { return codings_; }
+    // The bytes of the first files code files.
+    long long bytes(int files) const;
 
 private:
     std::string folder_;

@@ -45,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < file.size(); ++i) {
             const ParsedLine& line = file[i];
             const std::string& text = lines[static_cast<size_t>(i)];
-            fuzz::check(line.text == text, "the parsed line is the line");
+            fuzz::check(line.text() == text, "the parsed line is the line");
             fuzz::check(line.startField() == startField(text), "the start field as read plainly");
             fuzz::check(line.endField() == endField(text), "the end field as read plainly");
             fuzz::check(line.codeText() == codeOf(text), "the code text as read plainly");
-            fuzz::check(line.code == trim(line.codeText()), "the code is the code text trimmed");
+            fuzz::check(line.code() == trim(line.codeText()), "the code is the code text trimmed");
             fuzz::check(line.start == plainValue(line.startField()) &&
                             line.end == plainValue(line.endField()),
                         "the values are the fields read as whole numbers");
-            const auto& same = file.linesOf(line.code);
+            const auto& same = file.linesOf(line.code());
             fuzz::check(std::find(same.begin(), same.end(), i) != same.end(),
                         "a line is found under its code");
             fuzz::check(std::is_sorted(same.begin(), same.end()), "lines of a code in order");
