@@ -6,7 +6,7 @@
 //                                                  one retrieval (SPEAKERS 1: separately for
 //                                                  speakers), RUNS times in a row
 //   retrieval_run files FOLDER CODINGS FILES        prints the code files' paths, one a line
-// run prints for each run: seconds, processor seconds, report bytes.
+// run prints for each run: seconds, processor seconds, user seconds, report bytes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
             for (int r = 0; r < runs; ++r) {
                 const bench::RetrievalRun run =
                     bench::runRetrieval(project, catalog, std::atoi(argv[5]), speakers);
-                std::printf("%.4f %.4f %lld\n", run.seconds, run.processorSeconds, run.reportBytes);
+                std::printf("%.4f %.4f %.4f %lld\n", run.seconds, run.processorSeconds,
+                            run.userSeconds, run.reportBytes);
             }
         } else if (what != "make") {
             std::fprintf(stderr, "retrieval_run: unknown command %s\n", argv[1]);

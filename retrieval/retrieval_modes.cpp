@@ -210,25 +210,54 @@ private:
         }
     }
 
-    // Lines with the start and end of b, in file order.
+    // Lines with the start and end of b, in file order. In a file whose lines follow their
+    // positions, as the program writes code files, they lie around b; else they are looked
+    // up among the lines ordered by their positions.
     void sameSegment(int b, std::vector<int>& ids) {
+        ids.clear();
+        if (positionsInFileOrder()) {
+            const auto same = [this, b](int k) {
+                return line(k).start == line(b).start && line(k).end == line(b).end;
+            };
+            int first = b;
+            while (first > 0 && same(first - 1)) {
+                --first;
+            }
+            for (int k = first; k < file_.size() && same(k); ++k) {
+                ids.push_back(k);
+            }
+            return;
+        }
         auto& segments = room_.segments;
         if (segments.empty() && file_.size() > 0) {
             for (int id = 0; id < file_.size(); ++id) {
                 segments.emplace_back(line(id).start, line(id).end, id);
             }
-            if (!std::is_sorted(segments.begin(), segments.end())) {
-                std::sort(segments.begin(), segments.end());
-            }
+            std::sort(segments.begin(), segments.end());
         }
         const auto key = std::make_tuple(line(b).start, line(b).end, INT_MIN);
-        ids.clear();
         for (auto at = std::lower_bound(segments.begin(), segments.end(), key);
              at != segments.end() && std::get<0>(*at) == line(b).start &&
              std::get<1>(*at) == line(b).end;
              ++at) {
             ids.push_back(std::get<2>(*at));
         }
+    }
+
+    bool positionsInFileOrder() {
+        if (positionsOrdered_ < 0) {
+            positionsOrdered_ = 1;
+            for (int k = 1; k < file_.size(); ++k) {
+                const ParsedLine& before = line(k - 1);
+                const ParsedLine& here = line(k);
+                if (here.start < before.start ||
+                    (here.start == before.start && here.end < before.end)) {
+                    positionsOrdered_ = 0;
+                    break;
+                }
+            }
+        }
+        return positionsOrdered_ == 1;
     }
 
     // The lines related to b by the mode, before the lines the mode leaves out.
@@ -480,6 +509,7 @@ private:
     std::vector<int> codeIds_;
     int hits_ = 0;
     bool valuesMade_ = false;
+    int positionsOrdered_ = -1;  // whether the lines follow their positions: unknown yet
 };
 
 }  // namespace

@@ -99,18 +99,27 @@ protected:
         return report;
     }
 
-    // Random options too: "with missing data" and a critical distance from 0 to 5.
+    // Random options too: "with missing data" and a critical distance from 0 to 5. Then the
+    // same again on files whose lines are sorted, as the program writes code files.
     void compareOn(int mode, bool speakers) {
+        compareOn(mode, speakers, false);
+        compareOn(mode, speakers, true);
+    }
+    void compareOn(int mode, bool speakers, bool sorted) {
         RandomProject project(static_cast<unsigned>(mode * 2 + (speakers ? 1 : 0)));
         std::mt19937 random(static_cast<unsigned>(mode));
         for (int round = 0; round < 400; ++round) {
-            const Lines lines = project.codeFile();
+            Lines lines = project.codeFile();
+            if (sorted) {
+                std::sort(lines.begin(), lines.end());
+            }
             const Lines codes = project.catalog();
             const reference::Options options{mode, speakers, random() % 2 == 0,
                                              static_cast<int>(random() % 6)};
             const Lines expected = reference::section(options, "data 1.mp3", lines, codes);
             ASSERT_EQ(engine(options, "data 1.mp3", lines, catalogCodes(codes)), expected)
-                << "mode " << mode << (speakers ? " with speakers" : "") << ", round " << round;
+                << "mode " << mode << (speakers ? " with speakers" : "")
+                << (sorted ? ", sorted" : "") << ", round " << round;
         }
     }
 

@@ -22,7 +22,20 @@ namespace {
 using Lines = std::vector<std::string>;
 using Kind = testing::ScriptedDialogs::Kind;
 
-class RetrievalWindowTest : public testing::RetrievalProjectTest {};
+class RetrievalWindowTest : public testing::RetrievalProjectTest {
+protected:
+    // A whole run of the mode with emotions.cco, the files read and written through files;
+    // the distance dialog closed with its preselected distance.
+    void runThrough(const FileSystem& files, int mode) {
+        run.TaskCode = mode;
+        host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
+        Tf_retc w(run, dialogs, host, files, starter);
+        w.Edit1.setText("*.cco");
+        w.shown();
+        w.FileListBox1.userClick(w.FileListBox1.indexOf("emotions.cco"));
+        w.b_ok.click();
+    }
+};
 
 TEST_F(RetrievalWindowTest, ShowsTheParticularCodesModeWithItsTexts) {
     Tf_retc& w = open(10);
@@ -411,13 +424,7 @@ private:
 TEST_F(RetrievalWindowTest, EachDataFileGoesToTheReportFileOnceDoneWithoutStayingInMemory) {
     for (const int mode : {10, 22, 40}) {
         const WatchedWrites watched(run);
-        run.TaskCode = mode;
-        host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
-        Tf_retc w(run, dialogs, host, watched, starter);
-        w.Edit1.setText("*.cco");
-        w.shown();
-        w.FileListBox1.userClick(w.FileListBox1.indexOf("emotions.cco"));
-        w.b_ok.click();
+        runThrough(watched, mode);
         std::vector<std::string> sections;
         std::string written;
         for (const auto& write : watched.writes) {
@@ -452,13 +459,7 @@ TEST_F(RetrievalWindowTest, ALongSectionIsWrittenInPiecesOfWholeLinesThatMakeItU
     run.FileCatalogName = "long.nam";
     for (const int mode : {22, 24}) {
         const WatchedWrites watched(run);
-        run.TaskCode = mode;
-        host.onShow = [](Window& dialog) { dialog.control<Button>("OKBtn").click(); };
-        Tf_retc w(run, dialogs, host, watched, starter);
-        w.Edit1.setText("*.cco");
-        w.shown();
-        w.FileListBox1.userClick(w.FileListBox1.indexOf("emotions.cco"));
-        w.b_ok.click();
+        runThrough(watched, mode);
         size_t pieces = 0;
         for (const auto& write : watched.writes) {
             if (write.path.ends_with("work.}}}")) {
@@ -474,8 +475,8 @@ TEST_F(RetrievalWindowTest, ALongSectionIsWrittenInPiecesOfWholeLinesThatMakeItU
         options.distance = run.CriticalDistance;
         const ParsedCodeFile file(lines);
         Lines whole;
-        writeRetrievalSection(options, "long.mp3", file, {}, catalogCodes(w.ListBox1.Items()),
-                              whole);
+        writeRetrievalSection(options, "long.mp3", file, {},
+                              catalogCodes(files.readLines(dir.at("s/cod/emotions.cco"))), whole);
         std::string expected;
         for (const auto& line : whole) {
             expected += line + "\r\n";
