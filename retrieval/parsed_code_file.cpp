@@ -123,7 +123,7 @@ ParsedCodeFile::ParsedCodeFile(const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         text_ += line;
     }
-    parsed_.reserve(lines.size());
+    reserveLines(lines.size());
     slots_.assign(64, 0);
     size_t begin = 0;
     for (const auto& line : lines) {
@@ -133,8 +133,18 @@ ParsedCodeFile::ParsedCodeFile(const std::vector<std::string>& lines) {
     finish(true);
 }
 
+void ParsedCodeFile::reserveLines(size_t count) {
+    if (count <= lineRoom_) {
+        return;
+    }
+    auto room = std::make_unique_for_overwrite<ParsedLine[]>(count);
+    std::copy(lines_.get(), lines_.get() + lineCount_, room.get());
+    lines_ = std::move(room);
+    lineRoom_ = count;
+}
+
 void ParsedCodeFile::clear() {
-    parsed_.clear();
+    lineCount_ = 0;
     lineCodes_.clear();
     canonicalFields_ = true;
     if (slots_.empty()) {
@@ -151,7 +161,7 @@ void ParsedCodeFile::parse(std::string& text, bool positions) {
     text_.swap(text);
     // Code lines are some twenty bytes long: room for lines of sixteen bytes is seldom
     // too little and never far too much.
-    parsed_.reserve(text_.size() / 16 + 1);
+    reserveLines(text_.size() / 16 + 1);
     lineCodes_.reserve(text_.size() / 16 + 1);
     if (positions) {
         scan<true>();
@@ -212,10 +222,10 @@ template <bool kPositions>
         }
     }
     // Ranks as the values; fields that are not all canonical are ranked as text at the end.
-    parsed_.push_back(ParsedLine{line, static_cast<std::uint32_t>(length),
-                                 static_cast<std::uint32_t>(code.empty() ? 0 : code.data() - line),
-                                 static_cast<std::uint32_t>(code.size()), start, stop, start, stop,
-                                 codeId});
+    addParsed(ParsedLine{line, static_cast<std::uint32_t>(length),
+                         static_cast<std::uint32_t>(code.empty() ? 0 : code.data() - line),
+                         static_cast<std::uint32_t>(code.size()), start, stop, start, stop,
+                         codeId});
 }
 
 ParsedCodeFile::CodeKey ParsedCodeFile::keyOf(std::string_view code) {
@@ -342,10 +352,10 @@ void ParsedCodeFile::finish(bool positions) {
 void ParsedCodeFile::rankFieldsAsText() {
     // Field 2i is line i's start field, 2i + 1 its end field.
     std::vector<std::pair<std::uint64_t, size_t>> keys;
-    keys.reserve(2 * parsed_.size());
-    for (size_t i = 0; i < parsed_.size(); ++i) {
-        keys.emplace_back(textKey(parsed_[i].startField()), 2 * i);
-        keys.emplace_back(textKey(parsed_[i].endField()), 2 * i + 1);
+    keys.reserve(2 * lineCount_);
+    for (size_t i = 0; i < lineCount_; ++i) {
+        keys.emplace_back(textKey(lines_[i].startField()), 2 * i);
+        keys.emplace_back(textKey(lines_[i].endField()), 2 * i + 1);
     }
     std::sort(keys.begin(), keys.end());
     int rank = -1;
@@ -353,7 +363,7 @@ void ParsedCodeFile::rankFieldsAsText() {
         if (k == 0 || keys[k].first != keys[k - 1].first) {
             ++rank;
         }
-        ParsedLine& line = parsed_[keys[k].second / 2];
+        ParsedLine& line = lines_[keys[k].second / 2];
         (keys[k].second % 2 == 0 ? line.startRank : line.endRank) = rank;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,22 +11,23 @@
 namespace tirvo {
 
 // One code line taken apart once, small so that the lines of a large file stay in the
-// cache: the fields are the line's parts, found again from its length.
+// cache: the fields are the line's parts, found again from its length. Filled in by the
+// parse alone, so that its room is not cleared first.
 struct ParsedLine {
     static constexpr std::uint32_t kWidth = 5;  // of a position field
 
-    const char* data = nullptr;  // the line as read, inside the file's text
-    std::uint32_t size = 0;
-    std::uint32_t codeBegin = 0;  // where the trimmed code begins in the line
-    std::uint32_t codeSize = 0;
-    int start = 0;  // the fields as whole numbers
-    int end = 0;
+    const char* data;  // the line as read, inside the file's text
+    std::uint32_t size;
+    std::uint32_t codeBegin;  // where the trimmed code begins in the line
+    std::uint32_t codeSize;
+    int start;  // the fields as whole numbers
+    int end;
     // Places of the fields among all position fields of the file ordered as text, so that
     // comparing fields as text is comparing these numbers.
-    int startRank = 0;
-    int endRank = 0;
+    int startRank;
+    int endRank;
     // The same number for the same trimmed code, within the file.
-    int codeId = 0;
+    int codeId;
 
     // The whole line.
     std::string_view text() const { return {data, size}; }
@@ -62,8 +64,8 @@ public:
     ParsedCodeFile(const ParsedCodeFile&) = delete;
     ParsedCodeFile& operator=(const ParsedCodeFile&) = delete;
 
-    int size() const { return static_cast<int>(parsed_.size()); }
-    const ParsedLine& operator[](int index) const { return parsed_[static_cast<size_t>(index)]; }
+    int size() const { return static_cast<int>(lineCount_); }
+    const ParsedLine& operator[](int index) const { return lines_[static_cast<size_t>(index)]; }
 
     // The lines whose trimmed code is code, letter case counting, in file order.
     std::span<const int> linesOf(std::string_view code) const;
@@ -100,7 +102,18 @@ private:
     void rankFieldsAsText();
 
     std::string text_;
-    std::vector<ParsedLine> parsed_;
+    // The parsed lines, in room kept from one file to the next and stored into without a
+    // call: most lines only need their place.
+    std::unique_ptr<ParsedLine[]> lines_;
+    size_t lineCount_ = 0;
+    size_t lineRoom_ = 0;
+    void reserveLines(size_t count);
+    void addParsed(const ParsedLine& line) {
+        if (lineCount_ == lineRoom_) [[unlikely]] {
+            reserveLines(2 * lineRoom_ + 64);
+        }
+        lines_[lineCount_++] = line;
+    }
     bool positions_ = true;
     // Every field a right-aligned whole number: the numbers order the fields as text.
     bool canonicalFields_ = true;
