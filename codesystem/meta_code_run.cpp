@@ -75,22 +75,8 @@ std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
 
 void ExactCodeCount::addCodeFile(const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
-        const size_t number = codes_.add(codeViewOf(line));
-        if (number == counts_.size()) {
-            counts_.push_back(0);
-        }
-        ++counts_[number];
+        tally_.add(codeViewOf(line));
     }
-}
-
-std::vector<std::string> ExactCodeCount::masterLines() const {
-    std::vector<std::string> lines;
-    lines.reserve(counts_.size());
-    for (size_t number = 0; number < counts_.size(); ++number) {
-        lines.push_back(masterCodeLine(codes_.text(number), counts_[number]));
-    }
-    sortLines(lines);
-    return lines;
 }
 
 }  // namespace tirvo

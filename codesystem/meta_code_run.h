@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_index.h"
+#include "projectfiles/master_code_file.h"
 
 namespace tirvo {
 
@@ -35,11 +35,10 @@ class ExactCodeCount {
 public:
     void addCodeFile(const std::vector<std::string>& lines);
     // The master lines, sorted like a code file.
-    std::vector<std::string> masterLines() const;
+    std::vector<std::string> masterLines() const { return tally_.masterLines(); }
 
 private:
-    TextIndex codes_;
-    std::vector<long long> counts_;
+    CodeTally tally_;
 };
 
 }  // namespace tirvo

@@ -45,15 +45,11 @@ void MasterCodeCounter::addCodeLines(std::span<const std::string_view> lines) {
         if (code == kNoCode) {
             continue;
         }
-        const size_t number = codes_.add(code);
-        if (number == counts_.size()) {
-            counts_.push_back(0);
-        }
-        ++counts_[number];
+        tally_.add(code);
     }
 }
 
-std::vector<std::string> MasterCodeCounter::masterLines() const {
+std::vector<std::string> CodeTally::masterLines() const {
     std::vector<std::string> lines;
     lines.reserve(counts_.size());
     for (size_t number = 0; number < counts_.size(); ++number) {

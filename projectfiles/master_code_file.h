@@ -17,6 +17,24 @@ std::string masterCodeLine(std::string_view code, long long count);
 // The code of a master line: its text before the first "|".
 std::string masterCodeOf(std::string_view line);
 
+// Codings counted by their code, codes apart when they differ in any character.
+class CodeTally {
+public:
+    void add(std::string_view code) {
+        const size_t number = codes_.add(code);
+        if (number == counts_.size()) {
+            counts_.push_back(0);
+        }
+        ++counts_[number];
+    }
+    // The master lines, sorted like a code file.
+    std::vector<std::string> masterLines() const;
+
+private:
+    TextIndex codes_;
+    std::vector<long long> counts_;
+};
+
 // Counts as the rebuild after a save does: within one code file, lines equal without regard
 // to case count once; codes count apart when they differ in any character; "@" never counts.
 // Linear in the number of code lines.
@@ -28,11 +46,10 @@ public:
     // True once a code file has been added, even an empty one.
     bool anyCodeFile() const { return codeFiles_ > 0; }
     // The master lines, sorted like a code file.
-    std::vector<std::string> masterLines() const;
+    std::vector<std::string> masterLines() const { return tally_.masterLines(); }
 
 private:
-    TextIndex codes_;
-    std::vector<long long> counts_;
+    CodeTally tally_;
     // Kept from one code file to the next, so that counting allocates nothing per line.
     FoldedLineSet seen_;
     std::string converted_;
