@@ -104,29 +104,20 @@ void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, i
     // work, without the kernel's copying of the bytes read and written, which a loaded
     // machine's page cache makes grow faster than the bytes); the first size of a mode
     // starts both series.
-    const auto exponent = [&](const std::string& of, double seconds) {
+    const auto exponent = [&](const std::string& of, double seconds, double size) {
         if (files == kBaseFiles && codings == kBaseCodings) {
-            bench::scalingExponent(key + of + "/files", lines, seconds);
-            bench::scalingExponent(key + of + "/codings", lines, seconds);
+            bench::scalingExponent(key + of + "/files", size, seconds);
+            bench::scalingExponent(key + of + "/codings", size, seconds);
             return 0.0;
         }
         return bench::scalingExponent(key + of + (codings == kBaseCodings ? "/files" : "/codings"),
-                                      lines, seconds);
+                                      size, seconds);
     };
-    state.counters["exponent"] = exponent("wall", runs / iterations);
     const double bytes = static_cast<double>(made.bytes(files) + reportBytes);
-    const auto bytesExponent = [&](double seconds) {
-        if (files == kBaseFiles && codings == kBaseCodings) {
-            bench::scalingExponent(key + "bytes/files", bytes, seconds);
-            bench::scalingExponent(key + "bytes/codings", bytes, seconds);
-            return 0.0;
-        }
-        return bench::scalingExponent(
-            key + "bytes" + (codings == kBaseCodings ? "/files" : "/codings"), bytes, seconds);
-    };
-    state.counters["bytes_exponent"] = bytesExponent(runs / iterations);
-    state.counters["cpu_exponent"] = exponent("cpu", runsProcessor / iterations);
-    state.counters["user_exponent"] = exponent("user", runsUser / iterations);
+    state.counters["exponent"] = exponent("wall", runs / iterations, lines);
+    state.counters["bytes_exponent"] = exponent("bytes", runs / iterations, bytes);
+    state.counters["cpu_exponent"] = exponent("cpu", runsProcessor / iterations, lines);
+    state.counters["user_exponent"] = exponent("user", runsUser / iterations, lines);
     state.counters["user_s"] = runsUser / iterations;
     state.counters["floor_s"] = floors / iterations;
     state.counters["ratio"] = runs / floors;

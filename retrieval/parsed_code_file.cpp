@@ -17,7 +17,6 @@ namespace tirvo {
 namespace {
 
 constexpr size_t kWidth = kPositionWidth;
-static_assert(ParsedLine::kWidth == kWidth);
 // A line's size and places in it are kept in 32 bits.
 constexpr size_t kLongestLine = UINT32_MAX;
 

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "projectfiles/code_file.h"
+
 namespace tirvo {
 
 // One code line taken apart once, small so that the lines of a large file stay in the
 // cache: the fields are the line's parts, found again from its length. Filled in by the
 // parse alone, so that its room is not cleared first.
 struct ParsedLine {
-    static constexpr std::uint32_t kWidth = 5;  // of a position field
+    static constexpr std::uint32_t kWidth = kPositionWidth;
 
     const char* data;  // the line as read, inside the file's text
     std::uint32_t size;
