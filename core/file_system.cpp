@@ -179,6 +179,12 @@ std::vector<std::string> FileSystem::list(const std::string& folder, std::string
 }
 
 std::string FileSystem::readBytes(const std::string& path) const {
+    std::string bytes;
+    readBytesInto(path, bytes);
+    return bytes;
+}
+
+void FileSystem::readBytesInto(const std::string& path, std::string& bytes) const {
     const std::string source = resolve(path);
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -186,9 +192,7 @@ std::string FileSystem::readBytes(const std::string& path) const {
     }
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    std::string bytes;
     readOpened(fd, source, sized ? static_cast<long long>(info.st_size) : -1, bytes);
-    return bytes;
 }
 
 void FileSystem::readOpened(int fd, const std::string& path, long long size,

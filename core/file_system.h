@@ -102,6 +102,9 @@ public:
     void copyFile(const std::string& source, const std::string& target) const;
 
     std::string readBytes(const std::string& path) const;
+    // The same into bytes, whose room is used again: reading many files in a row allocates
+    // only for the largest.
+    void readBytesInto(const std::string& path, std::string& bytes) const;
     void writeBytes(const std::string& path, std::string_view bytes) const;
 
 protected:

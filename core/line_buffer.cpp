@@ -1,13 +1,5 @@
 #include "core/line_buffer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "core/errors.h"
-#include "core/file_system_detail.h"
 #include "core/line_breaks.h"
 
 namespace tirvo {
@@ -22,43 +14,8 @@ void splitLineViews(std::string_view text, std::vector<std::string_view>& lines)
 
 void LineBuffer::read(const FileSystem& files, const std::string& path) {
     lines_.clear();
-    filled_ = 0;
-    const std::string source = files.resolve(path);
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileError(source, detail::systemError("Cannot open file"));
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        // One byte more, so that the end shows in the read after the whole file.
-        const auto expected = static_cast<size_t>(info.st_size) + 1;
-        if (bytes_.size() < expected) {
-            bytes_.resize(expected);
-        }
-    }
-    for (;;) {
-        if (filled_ == bytes_.size()) {
-            bytes_.resize(bytes_.size() * 2 + 65536);
-        }
-        const ssize_t got = ::read(fd, bytes_.data() + filled_, bytes_.size() - filled_);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            filled_ = 0;
-            throw FileError(source, detail::systemError("Cannot read file"));
-        }
-        if (got == 0) {
-            break;
-        }
-        filled_ += static_cast<size_t>(got);
-    }
-    ::close(fd);
-
-    std::string_view text(bytes_.data(), filled_);
+    files.readBytesInto(path, bytes_);
+    std::string_view text(bytes_);
     encoding_ = TextEncoding::Utf8;
     if (text.starts_with("\xEF\xBB\xBF")) {
         encoding_ = TextEncoding::Utf8Bom;

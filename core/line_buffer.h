@@ -22,8 +22,7 @@ public:
     TextEncoding encoding() const { return encoding_; }
 
 private:
-    std::string bytes_;  // as read; its size only grows, filled_ of it hold the file
-    size_t filled_ = 0;
+    std::string bytes_;    // as read
     std::string decoded_;  // a UTF-16 file in UTF-8
     std::vector<std::string_view> lines_;
     TextEncoding encoding_ = TextEncoding::Utf8;
