@@ -66,12 +66,7 @@ void Tf_multco::FormShow() {
     }
     masterLines_ = files_.readLines(master);
     masterRead_ = true;
-    std::vector<std::string> codes;
-    codes.reserve(masterLines_.size());
-    for (const auto& line : masterLines_) {
-        codes.push_back(textBeforeBar(line));
-    }
-    mc_Box.setItems(std::move(codes));
+    mc_Box.setItems(masterCodes(masterLines_));
     if (!files_.fileExists(FileCatalog::path(run_.CodDir, run_.FileCatalogName))) {
         dialogs_.message(run_.ProjectName + "\r" + MessageTexts[46]);
     }

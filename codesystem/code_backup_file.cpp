@@ -1,5 +1,10 @@
 #include "codesystem/code_backup_file.h"
 
+#include <unordered_set>
+
+#include "core/strings.h"
+#include "projectfiles/code_file.h"
+
 namespace tirvo {
 
 std::string CodeBackupFile::pathOf(std::string_view codeFilePath) {
@@ -8,6 +13,32 @@ std::string CodeBackupFile::pathOf(std::string_view codeFilePath) {
         path.back() = '_';
     }
     return path;
+}
+
+void addChangedCodeFiles(
+    FileBatch& batch, const FileSystem& files, const std::string& codDir,
+    const std::vector<std::string>& catalog,
+    const std::function<std::vector<std::string>(const std::vector<std::string>&)>& change,
+    const std::function<void(int percent)>& progress) {
+    std::unordered_set<std::string> seen;
+    const int count = static_cast<int>(catalog.size());
+    for (int i = 0; i < count; ++i) {
+        const std::string path = files.resolve(codeFilePath(codDir, catalog[i]));
+        if (!files.fileExists(path) || !seen.insert(path).second) {
+            continue;
+        }
+        TextFile file = files.readText(path);
+        const std::string backup = CodeBackupFile::pathOf(path);
+        std::vector<std::string> changed = change(file.lines);
+        batch.add(backup, [&files, backup, file = std::move(file), progress,
+                           percent = progressPercent(i, count)] {
+            progress(percent);
+            files.writeText(backup, file);
+        });
+        batch.add(path, [&files, path, changed = std::move(changed)] {
+            files.writeLines(path, changed, TextEncoding::Utf8);
+        });
+    }
 }
 
 }  // namespace tirvo

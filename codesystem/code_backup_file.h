@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/file_batch.h"
+#include "core/file_system.h"
 
 namespace tirvo {
 
@@ -11,5 +16,14 @@ namespace tirvo {
 struct CodeBackupFile {
     static std::string pathOf(std::string_view codeFilePath);
 };
+
+// Each code file of the catalog, once even where data files share it, added to batch: its
+// backup, then the lines change makes of it. progress is told the percent of the run as each
+// backup is written, since the writes take the time.
+void addChangedCodeFiles(
+    FileBatch& batch, const FileSystem& files, const std::string& codDir,
+    const std::vector<std::string>& catalog,
+    const std::function<std::vector<std::string>(const std::vector<std::string>&)>& change,
+    const std::function<void(int percent)>& progress);
 
 }  // namespace tirvo

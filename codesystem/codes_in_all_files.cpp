@@ -36,6 +36,15 @@ bool hasCode(std::string_view entry, std::string_view code) {
 
 }  // namespace
 
+std::vector<std::string> masterCodes(const std::vector<std::string>& masterLines) {
+    std::vector<std::string> codes;
+    codes.reserve(masterLines.size());
+    for (const auto& line : masterLines) {
+        codes.push_back(masterCodeOf(line));
+    }
+    return codes;
+}
+
 long long replaceCode(std::vector<std::string>& lines, std::string_view oldCode,
                       std::string_view newCode) {
     long long replaced = 0;

@@ -10,6 +10,9 @@ namespace tirvo {
 // One code changed in the code files of a whole project, and the master code file edited
 // to match instead of recounted.
 
+// The code of each master entry, in their order, to choose from.
+std::vector<std::string> masterCodes(const std::vector<std::string>& masterLines);
+
 // Lines whose code is exactly old get the code new; returns how many did.
 long long replaceCode(std::vector<std::string>& lines, std::string_view oldCode,
                       std::string_view newCode);

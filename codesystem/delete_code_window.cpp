@@ -1,14 +1,12 @@
 #include "codesystem/delete_code_window.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "codesystem/code_backup_file.h"
 #include "codesystem/codes_in_all_files.h"
 #include "core/file_batch.h"
 #include "core/strings.h"
 #include "core/text_table.h"
-#include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
 
@@ -44,12 +42,7 @@ void Tf_delcod::FormShow() {
         return;
     }
     masterLines_ = files_.readLines(master);
-    std::vector<std::string> codes;
-    codes.reserve(masterLines_.size());
-    for (const auto& line : masterLines_) {
-        codes.push_back(textBeforeBar(line));
-    }
-    mc_box.setItems(std::move(codes));
+    mc_box.setItems(masterCodes(masterLines_));
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.ProjectName + ".nam");
     if (!files_.fileExists(catalog)) {
         dialogs_.typedMessage(MessageKind::Warning, catalog + MessageTexts[77]);
@@ -95,26 +88,11 @@ void Tf_delcod::b_okClick() {
     PB1.setVisible(true);
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
-    std::unordered_set<std::string> seen;
+    addChangedCodeFiles(
+        batch, files_, run_.CodDir, catalog_,
+        [&gone](const std::vector<std::string>& lines) { return withoutCode(lines, gone); },
+        [this](int percent) { PB1.setPosition(percent); });
     const int count = static_cast<int>(catalog_.size());
-    for (int i = 0; i < count; ++i) {
-        const std::string path = files_.resolve(codeFilePath(run_.CodDir, catalog_[i]));
-        if (!files_.fileExists(path) || !seen.insert(path).second) {
-            continue;
-        }
-        TextFile file = files_.readText(path);
-        const std::string backup = CodeBackupFile::pathOf(path);
-        std::vector<std::string> kept = withoutCode(file.lines, gone);
-        // The bar follows the writes, which take the time of a run.
-        batch.add(backup,
-                  [this, backup, file = std::move(file), percent = progressPercent(i, count)] {
-                      PB1.setPosition(percent);
-                      files_.writeText(backup, file);
-                  });
-        batch.add(path, [this, path, kept = std::move(kept)] {
-            files_.writeLines(path, kept, TextEncoding::Utf8);
-        });
-    }
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     batch.add(master, [this, master, lines = masterAfterDeleting(masterLines_, gone), count] {
         PB1.setPosition(progressPercent(count - 1, count));

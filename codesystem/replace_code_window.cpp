@@ -1,7 +1,5 @@
 #include "codesystem/replace_code_window.h"
 
-#include <unordered_set>
-
 #include "codesystem/code_backup_file.h"
 #include "codesystem/codes_in_all_files.h"
 #include "core/encoding.h"
@@ -71,12 +69,7 @@ void Tf_repco::FormShow() {
 }
 
 void Tf_repco::fillCodes() {
-    std::vector<std::string> codes;
-    codes.reserve(masterLines_.size());
-    for (const auto& line : masterLines_) {
-        codes.push_back(textBeforeBar(line));
-    }
-    holmc.setItems(std::move(codes));
+    holmc.setItems(masterCodes(masterLines_));
 }
 
 void Tf_repco::showCodes() {
@@ -157,28 +150,15 @@ void Tf_repco::b_OKClick() {
     Gauge1.setVisible(true);
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
-    std::unordered_set<std::string> seen;
     long long replaced = 0;
+    addChangedCodeFiles(
+        batch, files_, run_.CodDir, catalog_,
+        [&](std::vector<std::string> lines) {
+            replaced += replaceCode(lines, oldCode, newCode);
+            return lines;
+        },
+        [this](int percent) { Gauge1.setPosition(percent); });
     const int count = static_cast<int>(catalog_.size());
-    for (int i = 0; i < count; ++i) {
-        const std::string path = files_.resolve(codeFilePath(run_.CodDir, catalog_[i]));
-        if (!files_.fileExists(path) || !seen.insert(path).second) {
-            continue;
-        }
-        TextFile file = files_.readText(path);
-        const std::string backup = CodeBackupFile::pathOf(path);
-        std::vector<std::string> lines = file.lines;
-        replaced += replaceCode(lines, oldCode, newCode);
-        // The bar follows the writes, which take the time of a run.
-        batch.add(backup,
-                  [this, backup, file = std::move(file), percent = progressPercent(i, count)] {
-                      Gauge1.setPosition(percent);
-                      files_.writeText(backup, file);
-                  });
-        batch.add(path, [this, path, lines = std::move(lines)] {
-            files_.writeLines(path, lines, TextEncoding::Utf8);
-        });
-    }
     std::vector<std::string> master =
         masterAfterReplacing(masterLines_, oldCode, newCode, replaced);
     const std::string masterFile = masterCodeFilePath(run_.CodDir, run_.ProjectName);
