@@ -24,6 +24,8 @@ struct LinkageBlock {
 
     const std::string& code(int field) const { return entries.codes[static_cast<size_t>(field)]; }
     const ParsedLine& line(int index) const { return file[index]; }
+    // The room's group of a field, filled with the lines of the field's code.
+    LineGroup& codeLines(int field);
 
     // The distance of a field, 0 when speakerField holds a speaker code (the field is then
     // not read).
@@ -50,6 +52,12 @@ const std::vector<int>& startingWithin(const LinkageBlock& block, const LineGrou
 // The lines of a group that lie within the line; all of them when the test is off.
 const std::vector<int>& lyingWithin(const LinkageBlock& block, const LineGroup& group, int line,
                                     bool testOff, std::vector<int>& found);
+
+// Finds the lines of a condition's code (into the group of its field) and names it in the
+// report; with none the file's test ends early, and false says so.
+bool conditionFound(LinkageBlock& block, int field, const std::string& caption);
+// C1 and the C2 starting within it, extended by distance: each C1 line with its partners.
+void firstWithSecondInDistance(LinkageBlock& block, int distance, bool testOff, bool sequence);
 
 void structure1(LinkageBlock& block);
 void structure2(LinkageBlock& block);

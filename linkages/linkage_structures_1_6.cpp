@@ -31,28 +31,13 @@ void structure1(LinkageBlock& b) {
 }
 
 void structure2(LinkageBlock& b) {
-    LineGroup& first = b.room.groups[0];
-    LineGroup& second = b.room.groups[1];
-    first.assign(b.file, CodeMatch::TrimmedLine, {b.code(0)});
-    second.assign(b.file, CodeMatch::TrimmedLine, {b.code(1)});
-    const int distance = b.distance(0, b.code(0));
-    const bool off = beginsProfileCode(b.code(0));
-    for (const int l1 : first.lines()) {
-        b.occurrence(l1, b.code(0));
-        for (const int l2 : startingWithin(b, second, l1, distance, off, b.room.found[0])) {
-            b.hitWithoutSequence();
-            b.plainHit(l2, b.code(1));
-        }
-    }
+    firstWithSecondInDistance(b, b.distance(0, b.code(0)), beginsProfileCode(b.code(0)), false);
 }
 
 void structure3(LinkageBlock& b) {
-    LineGroup& first = b.room.groups[0];
-    LineGroup& second = b.room.groups[1];
-    LineGroup& third = b.room.groups[2];
-    first.assign(b.file, CodeMatch::TrimmedLine, {b.code(0)});
-    second.assign(b.file, CodeMatch::TrimmedLine, {b.code(1)});
-    third.assign(b.file, CodeMatch::TrimmedLine, {b.code(2)});
+    const LineGroup& first = b.codeLines(0);
+    const LineGroup& second = b.codeLines(1);
+    const LineGroup& third = b.codeLines(2);
     const int distance12 = b.distance(0, b.code(0));
     const int distance23 = b.distance(1, b.code(1));
     const bool off12 = beginsProfileCode(b.code(0));
@@ -113,26 +98,10 @@ void structure5(LinkageBlock& b) {
 }
 
 void structure6(LinkageBlock& b) {
-    LineGroup& condition = b.room.groups[2];
-    condition.assign(b.file, CodeMatch::TrimmedLine, {b.code(2)});
-    if (condition.empty()) {
-        b.result.endedEarly = true;
+    if (!conditionFound(b, 2, MessageTexts[167])) {
         return;
     }
-    b.text(" " + MessageTexts[167] + b.code(2));
-    LineGroup& first = b.room.groups[0];
-    LineGroup& second = b.room.groups[1];
-    first.assign(b.file, CodeMatch::TrimmedLine, {b.code(0)});
-    second.assign(b.file, CodeMatch::TrimmedLine, {b.code(1)});
-    const int distance = b.distance(0, b.code(0));
-    const bool off = beginsProfileCode(b.code(0));
-    for (const int l1 : first.lines()) {
-        b.occurrence(l1, b.code(0));
-        for (const int l2 : startingWithin(b, second, l1, distance, off, b.room.found[0])) {
-            b.hit(l1, l2);
-            b.plainHit(l2, b.code(1));
-        }
-    }
+    firstWithSecondInDistance(b, b.distance(0, b.code(0)), beginsProfileCode(b.code(0)), true);
 }
 
 }  // namespace tirvo

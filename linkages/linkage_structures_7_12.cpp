@@ -10,45 +10,22 @@
 namespace tirvo {
 
 void structure7(LinkageBlock& b) {
+    // The distance is read before the conditions are looked for.
     const int distance = b.distance(0, b.code(0));
     const bool off = beginsProfileCode(b.code(0));
-    LineGroup& firstCondition = b.room.groups[2];
-    firstCondition.assign(b.file, CodeMatch::TrimmedLine, {b.code(2)});
-    if (firstCondition.empty()) {
-        b.result.endedEarly = true;
+    if (!conditionFound(b, 2, MessageTexts[161]) || !conditionFound(b, 3, MessageTexts[162])) {
         return;
     }
-    b.text(" " + MessageTexts[161] + b.code(2));
-    LineGroup& secondCondition = b.room.groups[3];
-    secondCondition.assign(b.file, CodeMatch::TrimmedLine, {b.code(3)});
-    if (secondCondition.empty()) {
-        b.result.endedEarly = true;
-        return;
-    }
-    b.text(" " + MessageTexts[162] + b.code(3));
-    LineGroup& first = b.room.groups[0];
-    LineGroup& second = b.room.groups[1];
-    first.assign(b.file, CodeMatch::TrimmedLine, {b.code(0)});
-    second.assign(b.file, CodeMatch::TrimmedLine, {b.code(1)});
-    for (const int l1 : first.lines()) {
-        b.occurrence(l1, b.code(0));
-        for (const int l2 : startingWithin(b, second, l1, distance, off, b.room.found[0])) {
-            b.hit(l1, l2);
-            b.plainHit(l2, b.code(1));
-        }
-    }
+    firstWithSecondInDistance(b, distance, off, true);
 }
 
 namespace {
 
 // Structures 8 and 9: C2 within C1, and C3 found for C1 alone, so once for all its C2.
 void nestedInFirst(LinkageBlock& b, bool thirdWithin, int distance) {
-    LineGroup& first = b.room.groups[0];
-    LineGroup& second = b.room.groups[1];
-    LineGroup& third = b.room.groups[2];
-    first.assign(b.file, CodeMatch::TrimmedLine, {b.code(0)});
-    second.assign(b.file, CodeMatch::TrimmedLine, {b.code(1)});
-    third.assign(b.file, CodeMatch::TrimmedLine, {b.code(2)});
+    const LineGroup& first = b.codeLines(0);
+    const LineGroup& second = b.codeLines(1);
+    const LineGroup& third = b.codeLines(2);
     const bool off = beginsProfileCode(b.code(0));
     for (const int l1 : first.lines()) {
         b.occurrence(l1, b.code(0));

@@ -126,6 +126,12 @@ std::string confirmationLine(int hits) {
 LinkageRoom::LinkageRoom() : parts_(std::make_unique<Parts>()) {}
 LinkageRoom::~LinkageRoom() = default;
 
+LineGroup& LinkageBlock::codeLines(int field) {
+    LineGroup& group = room.groups[field];
+    group.assign(file, CodeMatch::TrimmedLine, {code(field)});
+    return group;
+}
+
 int LinkageBlock::distance(int field, std::string_view speakerField) const {
     if (beginsSpeakerCode(speakerField)) {
         return 0;
@@ -184,6 +190,32 @@ const std::vector<int>& lyingWithin(const LinkageBlock& block, const LineGroup& 
     const ParsedLine& outer = block.line(line);
     group.find(outer.start, LLONG_MAX, outer.end, found);
     return found;
+}
+
+bool conditionFound(LinkageBlock& block, int field, const std::string& caption) {
+    if (block.codeLines(field).empty()) {
+        block.result.endedEarly = true;
+        return false;
+    }
+    block.text(" " + caption + block.code(field));
+    return true;
+}
+
+void firstWithSecondInDistance(LinkageBlock& block, int distance, bool testOff, bool sequence) {
+    const LineGroup& first = block.codeLines(0);
+    const LineGroup& second = block.codeLines(1);
+    for (const int l1 : first.lines()) {
+        block.occurrence(l1, block.code(0));
+        for (const int l2 :
+             startingWithin(block, second, l1, distance, testOff, block.room.found[0])) {
+            if (sequence) {
+                block.hit(l1, l2);
+            } else {
+                block.hitWithoutSequence();
+            }
+            block.plainHit(l2, block.code(1));
+        }
+    }
 }
 
 FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
