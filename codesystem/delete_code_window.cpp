@@ -41,7 +41,9 @@ void Tf_delcod::FormShow() {
                                                         " " + MessageTexts[188]);
         return;
     }
-    masterLines_ = files_.readLines(master);
+    TextFile masterFile = files_.readText(master);
+    masterLines_ = std::move(masterFile.lines);
+    masterEncoding_ = masterFile.encoding;
     mc_box.setItems(masterCodes(masterLines_));
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.ProjectName + ".nam");
     if (!files_.fileExists(catalog)) {
@@ -96,7 +98,7 @@ void Tf_delcod::b_okClick() {
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     batch.add(master, [this, master, lines = masterAfterDeleting(masterLines_, gone), count] {
         PB1.setPosition(progressPercent(count - 1, count));
-        files_.writeLines(master, lines, TextEncoding::Utf8);
+        files_.writeLines(master, lines, masterEncoding_);
     });
     batch.write();
     run_.TaskCode = 0;

@@ -89,15 +89,26 @@ TEST_F(ReplaceCodeTest, ASecondRunWorksOnTheEntriesTheFirstWrote) {
     pickCodes("Anger", "Joy");
     dialogs.answer(Answer::Yes);
     window->b_OK.click();
-    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Joy|2"}));
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "DAnger|1", "Danger|1", "Joy|2"}));
     window->e_replace.doubleClick();
     window->holmc.userClick(window->holmc.indexOf("Joy"));
     window->e_replace.userEdit("Delight");
     dialogs.answer(Answer::Yes);
     window->b_OK.click();
-    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Delight|2"}));
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "DAnger|1", "Danger|1", "Delight|2"}));
     EXPECT_EQ(dir.read("s/cod/a.tco"),
               crlf({"    1   10Delight", "   11   20Delight", "   21   30DAnger"}));
+}
+
+TEST_F(ReplaceCodeTest, TheNewCodesEntryTakesItsPlaceInTheSortedMasterCodeFile) {
+    dir.write("s/cod/p.tmc", crlf({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"}));
+    open();
+    pickCodes("Joy", "Ang");
+    window->e_replace.userEdit("Bliss");
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"),
+              crlf({"Ang|1", "Anger|1", "Bliss|1", "DAnger|1", "Danger|1"}));
 }
 
 TEST_F(ReplaceCodeTest, OnlyYesReplaces) {
@@ -302,6 +313,81 @@ TEST_F(AddCodesTest, WithoutMasterNothingRunsAndAMissingCatalogIsReported) {
     EXPECT_EQ(dialogs.texts(), (Lines{"p\r" + MessageTexts[46], kNoMaster}));
     EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 3u);
 }
+
+// The master code file in every encoding the program reads, as UTF-8 lines.
+struct MasterEncoding {
+    const char* name;
+    std::string mark;
+    std::string (*encode)(const std::string& utf8);
+};
+
+std::string asItStands(const std::string& utf8) {
+    return utf8;
+}
+std::string asUtf16(const std::string& utf8, bool littleEndian) {
+    std::string bytes;
+    for (const char c : utf8) {  // ASCII only
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+std::string asUtf16LE(const std::string& utf8) {
+    return asUtf16(utf8, true);
+}
+std::string asUtf16BE(const std::string& utf8) {
+    return asUtf16(utf8, false);
+}
+
+class MasterEncodingTest : public CodeSystemTest,
+                           public ::testing::WithParamInterface<MasterEncoding> {
+protected:
+    void writeMaster(const Lines& lines) {
+        dir.write("s/cod/p.tmc", GetParam().mark + GetParam().encode(crlf(lines)));
+    }
+    void expectMaster(const Lines& lines) {
+        EXPECT_EQ(dir.read("s/cod/p.tmc"), GetParam().mark + GetParam().encode(crlf(lines)));
+    }
+};
+
+TEST_P(MasterEncodingTest, AddingCodesWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_multco window(run, dialogs, files);
+    window.shown();
+    window.mc_Box.userClick(window.mc_Box.indexOf("Joy"));
+    window.mult1_e.userEdit("Delight");
+    window.entryb_ok.click();
+    expectMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Delight|1", "Joy|1"});
+}
+
+TEST_P(MasterEncodingTest, ReplacingACodeWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_repco window(run, dialogs, files);
+    window.shown();
+    window.e_find.doubleClick();
+    window.holmc.userClick(window.holmc.indexOf("Anger"));
+    window.e_replace.doubleClick();
+    window.e_replace.userEdit("Fury");
+    dialogs.answer(Answer::Yes);
+    window.b_OK.click();
+    expectMaster({"Ang|1", "DAnger|1", "Danger|1", "Fury|1", "Joy|1"});
+}
+
+TEST_P(MasterEncodingTest, DeletingACodeWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_delcod window(run, dialogs, files);
+    window.shown();
+    window.mc_box.userClick(window.mc_box.indexOf("Ang"));
+    window.b_ok.click();
+    expectMaster({"Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(CodesInAllFiles, MasterEncodingTest,
+                         ::testing::Values(MasterEncoding{"Utf8", "", asItStands},
+                                           MasterEncoding{"Utf8WithMark", "\xEF\xBB\xBF",
+                                                          asItStands},
+                                           MasterEncoding{"Utf16LE", "\xFF\xFE", asUtf16LE},
+                                           MasterEncoding{"Utf16BE", "\xFE\xFF", asUtf16BE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tirvo
