@@ -5,6 +5,7 @@
 #include "codesystem/code_backup_file.h"
 #include "codesystem/codes_in_all_files.h"
 #include "core/file_batch.h"
+#include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/file_catalog.h"
@@ -84,6 +85,10 @@ void Tf_delcod::b_okClick() {
     // With no code chosen the run would delete the codings without a code.
     if (!chosen_) {
         dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    if (const auto shared = entriesSharingABackup(files_, run_.CodDir, catalog_)) {
+        dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedBackupFile));
         return;
     }
     const std::string gone = trim(Edit1.Text());

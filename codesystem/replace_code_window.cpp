@@ -147,6 +147,10 @@ void Tf_repco::b_OKClick() {
         dialogs_.message(problem);
         return;
     }
+    if (const auto shared = entriesSharingABackup(files_, run_.CodDir, catalog_)) {
+        dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedBackupFile));
+        return;
+    }
     if (!MessBtnClick()) {
         return;
     }

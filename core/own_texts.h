@@ -57,6 +57,18 @@ inline const std::string kMemoWithMarker =
 inline const std::string kSharedCodeFile1 = "The data files\r";
 inline const std::string kSharedCodeFile2 =
     "\rwould share one code file.\rPlease choose only one of them.";
+// The same two data files, whose code files differ only in letter case, then one of these.
+inline const std::string kSharedBackupFile =
+    "\rhave code files whose names differ only in letter case, so that their backups (.tc_) "
+    "would be one file.\rPlease rename one of the data files and its code file first. "
+    "Nothing was changed.";
+inline const std::string kSharedStateFile =
+    "\rhave code files whose names differ only in letter case, so that their saved states "
+    "would be one file and an undo would give one of them the codings of the other.\r"
+    "Please rename one of the data files and its code file first. Nothing was changed.";
+inline const std::string kSharedStateToRestore =
+    "\rhave code files whose names differ only in letter case, so that their saved states are "
+    "one file, which cannot give each of them its own codings back.\rNothing was restored.";
 
 inline const std::string kPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";
