@@ -115,6 +115,11 @@ bool Tnewpro::entryRefused() {
                              OwnTexts::kUnusableDataFileName2);
             return true;
         }
+        // Its code file would fit, but not the saved states of a meta-code run.
+        if (!catalogEntryFits(entry)) {
+            dialogs_.message(OwnTexts::kLongDataFileName1 + entry + OwnTexts::kLongDataFileName2);
+            return true;
+        }
     }
     return false;
 }

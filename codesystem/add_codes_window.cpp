@@ -64,7 +64,9 @@ void Tf_multco::FormShow() {
         dialogs_.message(MessageTexts[186] + " " + MessageTexts[187] + " " + MessageTexts[188]);
         return;
     }
-    masterLines_ = files_.readLines(master);
+    TextFile masterFile = files_.readText(master);
+    masterLines_ = std::move(masterFile.lines);
+    masterEncoding_ = masterFile.encoding;
     masterRead_ = true;
     mc_Box.setItems(masterCodes(masterLines_));
     if (!files_.fileExists(FileCatalog::path(run_.CodDir, run_.FileCatalogName))) {
@@ -168,7 +170,7 @@ void Tf_multco::entryb_okClick() {
     ListBox1.clear();
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     batch.add(master, [this, master, lines = adder.masterAfterAdding(masterLines_)] {
-        files_.writeLines(master, lines, TextEncoding::Utf8);
+        files_.writeLines(master, lines, masterEncoding_);
     });
     batch.write();
     masterLines_.clear();

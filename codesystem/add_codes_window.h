@@ -56,6 +56,8 @@ private:
     Dialogs& dialogs_;
     const FileSystem& files_;
     std::vector<std::string> masterLines_;
+    // Written back as it was read, byte-order mark included.
+    TextEncoding masterEncoding_ = TextEncoding::Utf8;
     bool masterRead_ = false;
     bool example_ = false;
 };

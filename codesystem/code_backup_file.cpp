@@ -15,6 +15,14 @@ std::string CodeBackupFile::pathOf(std::string_view codeFilePath) {
     return path;
 }
 
+std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const std::string& codDir,
+                                               const std::vector<std::string>& catalog) {
+    return entriesSharingANamedFile(files, codDir, catalog, true,
+                                    [](const std::string&, const std::string& codeFile) {
+                                        return CodeBackupFile::pathOf(codeFile);
+                                    });
+}
+
 void addChangedCodeFiles(
     FileBatch& batch, const FileSystem& files, const std::string& codDir,
     const std::vector<std::string>& catalog,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codesystem/derived_file_names.h"
 #include "core/file_batch.h"
 #include "core/file_system.h"
 
@@ -16,6 +17,10 @@ namespace tirvo {
 struct CodeBackupFile {
     static std::string pathOf(std::string_view codeFilePath);
 };
+
+// Two data files whose code files would share one backup; nothing when there are none.
+std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const std::string& codDir,
+                                               const std::vector<std::string>& catalog);
 
 // Each code file of the catalog, once even where data files share it, added to batch: its
 // backup, then the lines change makes of it. progress is told the percent of the run as each

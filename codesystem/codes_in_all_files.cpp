@@ -1,6 +1,8 @@
 #include "codesystem/codes_in_all_files.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/collation.h"
 #include "core/strings.h"
@@ -35,6 +37,11 @@ bool hasCode(std::string_view entry, std::string_view code) {
 }
 
 }  // namespace
+
+long long linesWithCode(const std::vector<std::string>& lines, std::string_view code) {
+    return static_cast<long long>(std::count_if(
+        lines.begin(), lines.end(), [code](const auto& line) { return codeViewOf(line) == code; }));
+}
 
 std::vector<std::string> masterCodes(const std::vector<std::string>& masterLines) {
     std::vector<std::string> codes;
@@ -102,11 +109,18 @@ std::vector<std::string> masterAfterDeleting(const std::vector<std::string>& mas
 }
 
 CodesAdder::CodesAdder(std::string baseCode, std::vector<std::string> codes)
-    : baseCode_(std::move(baseCode)), codes_(std::move(codes)) {}
+    : baseCode_(std::move(baseCode)),
+      codes_(std::move(codes)),
+      added_(codes_.size(), 0),
+      alreadyHeld_(codes_.size(), 0),
+      held_(codes_.size(), 0) {}
 
 std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const Warning& warning) {
     std::vector<long long> added(codes_.size(), 0);
     const int most = kCodingsAtOneStart - static_cast<int>(codes_.size());
+    // Only the lines as read: lines this run adds twice (a base code twice at one start)
+    // stay twice, as they always were.
+    const std::unordered_set<std::string> before(lines.begin(), lines.end());
     // The lines after the current one at each start, kept as the walk goes instead of
     // counted again for every line.
     std::unordered_map<std::string, long long> after;
@@ -118,12 +132,18 @@ std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const 
         --after[startOf(lines[j])];
         if (codeViewOf(lines[j]) == baseCode_) {
             const std::string positions = positionsOf(lines[j]);
-            for (size_t field = 0; field < codes_.size(); ++field) {
-                lines.push_back(positions + codes_[field]);
-                ++added[field];
-            }
             lastStart_ = startOf(lines[j]);
-            after[lastStart_] += static_cast<long long>(codes_.size());
+            for (size_t field = 0; field < codes_.size(); ++field) {
+                std::string line = positions + codes_[field];
+                if (before.contains(line)) {
+                    ++alreadyHeld_[field];
+                    continue;
+                }
+                lines.push_back(std::move(line));
+                ++added[field];
+                ++added_[field];
+                ++after[lastStart_];
+            }
         }
         if (j + 1 < lines.size()) {
             const auto found = after.find(lastStart_);
@@ -131,6 +151,9 @@ std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const 
                 warning(lastStart_);
             }
         }
+    }
+    for (size_t field = 0; field < codes_.size(); ++field) {
+        held_[field] += linesWithCode(lines, codes_[field]);
     }
     return added;
 }
@@ -143,17 +166,25 @@ std::vector<std::string> CodesAdder::masterAfterAdding(std::vector<std::string> 
             break;
         }
     }
-    for (const auto& code : codes_) {
+    for (size_t field = 0; field < codes_.size(); ++field) {
+        const std::string& code = codes_[field];
+        // Lines held already were added by an earlier run, which may have been killed before
+        // it wrote the master code file: only the lines added now count, and the count is at
+        // least what the files hold.
+        const auto counted = [&](long long entryCount) {
+            return alreadyHeld_[field] > 0 ? std::max(entryCount + added_[field], held_[field])
+                                           : entryCount + count;
+        };
         bool raised = false;
         for (auto& entry : masterLines) {
             if (hasCode(entry, code)) {
-                entry = masterCodeLine(code, countOf(entry) + count);
+                entry = masterCodeLine(code, counted(countOf(entry)));
                 raised = true;
                 break;
             }
         }
         if (!raised) {
-            masterLines.push_back(masterCodeLine(code, count));
+            masterLines.push_back(masterCodeLine(code, counted(0)));
         }
     }
     sortLines(masterLines);

@@ -28,7 +28,12 @@ std::vector<std::string> masterAfterReplacing(std::vector<std::string> masterLin
 std::vector<std::string> masterAfterDeleting(const std::vector<std::string>& masterLines,
                                              std::string_view gone);
 
+// The number of lines whose code is exactly code.
+long long linesWithCode(const std::vector<std::string>& lines, std::string_view code);
+
 // Codings of further codes beside every coding of a base code, with the same positions.
+// A line the file holds already is not added again, so that a run killed after it wrote some
+// files finishes when it runs again instead of doubling their lines.
 // The warning is told the last matched start whenever more codings would follow at that
 // start than the coding window can show beside each other.
 class CodesAdder {
@@ -42,7 +47,9 @@ public:
     std::vector<long long> addTo(std::vector<std::string>& lines, const Warning& warning);
 
     // The master entries with each code's entry raised by its count of base codings, or a
-    // new entry for it; sorted like a code file.
+    // new entry for it; sorted like a code file. Where the files held some of the lines
+    // already, an entry is raised by the lines added instead, and is at least the lines of
+    // its code that the files hold.
     std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines) const;
 
 private:
@@ -50,6 +57,11 @@ private:
     std::vector<std::string> codes_;
     // Carried from file to file, as the warning reads it.
     std::string lastStart_;
+    // For each code, over the files added to so far: the lines added, those left out because
+    // the file held them, and the lines of the code the files hold after adding.
+    std::vector<long long> added_;
+    std::vector<long long> alreadyHeld_;
+    std::vector<long long> held_;
 };
 
 // The most codings that may start at one position beside the base code's coding.

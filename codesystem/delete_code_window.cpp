@@ -5,6 +5,7 @@
 #include "codesystem/code_backup_file.h"
 #include "codesystem/codes_in_all_files.h"
 #include "core/file_batch.h"
+#include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/file_catalog.h"
@@ -41,7 +42,9 @@ void Tf_delcod::FormShow() {
                                                         " " + MessageTexts[188]);
         return;
     }
-    masterLines_ = files_.readLines(master);
+    TextFile masterFile = files_.readText(master);
+    masterLines_ = std::move(masterFile.lines);
+    masterEncoding_ = masterFile.encoding;
     mc_box.setItems(masterCodes(masterLines_));
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.ProjectName + ".nam");
     if (!files_.fileExists(catalog)) {
@@ -84,6 +87,10 @@ void Tf_delcod::b_okClick() {
         dialogs_.message(MessageTexts[3]);
         return;
     }
+    if (const auto shared = entriesSharingABackup(files_, run_.CodDir, catalog_)) {
+        dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedBackupFile));
+        return;
+    }
     const std::string gone = trim(Edit1.Text());
     PB1.setVisible(true);
     // Everything computed first and written at once, so that a failure changes nothing.
@@ -96,7 +103,7 @@ void Tf_delcod::b_okClick() {
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     batch.add(master, [this, master, lines = masterAfterDeleting(masterLines_, gone), count] {
         PB1.setPosition(progressPercent(count - 1, count));
-        files_.writeLines(master, lines, TextEncoding::Utf8);
+        files_.writeLines(master, lines, masterEncoding_);
     });
     batch.write();
     run_.TaskCode = 0;

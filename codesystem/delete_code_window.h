@@ -43,6 +43,8 @@ private:
     Dialogs& dialogs_;
     const FileSystem& files_;
     std::vector<std::string> masterLines_;
+    // Written back as it was read, byte-order mark included.
+    TextEncoding masterEncoding_ = TextEncoding::Utf8;
     std::vector<std::string> catalog_;
     bool ready_ = false;
     // Edit1 holds a code taken from the list (which may be the empty code).

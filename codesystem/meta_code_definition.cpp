@@ -3,17 +3,30 @@
 #include "core/edit.h"
 #include "core/names.h"
 #include "core/strings.h"
+#include "core/text_table.h"
 
 namespace tirvo {
 
+std::string MetaCodeDefinition::nameFrom(std::string_view fieldText) {
+    return textBefore(trim(fieldText), '.');
+}
+
 std::string MetaCodeDefinition::fileNameFrom(std::string_view fieldText) {
-    const std::string name = textBefore(trim(fieldText), '.');
+    const std::string name = nameFrom(fieldText);
     // Only the cut name tells whether anything is left, and a separator would lead the file
     // out of the code folder.
     if (name.empty() || !fileNameProblem(name).empty()) {
         return {};
     }
     return name + ".mcd";
+}
+
+std::string MetaCodeDefinition::metaCodeProblem(std::string_view text) {
+    const std::string metaCode = trim(text);
+    if (metaCode.empty()) {
+        return MessageTexts[13];
+    }
+    return codeProblem(metaCode);
 }
 
 std::string MetaCodeDefinition::metaCodeLine(std::string_view text) {

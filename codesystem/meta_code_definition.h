@@ -20,9 +20,14 @@ struct MetaCodeDefinition {
     std::string metaCode;
     std::vector<std::string> codes;
 
+    // The name the name field gives: trimmed and cut before its first ".".
+    static std::string nameFrom(std::string_view fieldText);
     // The file name the name field gives: trimmed, cut after its first ".", then "mcd";
     // empty when nothing usable is left (no name, a path, a control character).
     static std::string fileNameFrom(std::string_view fieldText);
+    // Why a meta-code as typed cannot be applied (nothing but blanks, or a character the
+    // code files cannot hold); empty when it can. The definition and the run check alike.
+    static std::string metaCodeProblem(std::string_view text);
     // The text padded with blanks and cut to exactly 60 characters.
     static std::string metaCodeLine(std::string_view text);
 

@@ -167,8 +167,10 @@ void Tf_mcdef::OKBtnClick() {
             return;
         }
     }
-    // A "|" or a line break would break the master code file once the meta-code is applied.
-    if (const std::string problem = codeProblem(metaCode); !problem.empty()) {
+    // Blanks alone would be refused when the definition is applied; a "|" or a line break
+    // would break the master code file once it is.
+    if (const std::string problem = MetaCodeDefinition::metaCodeProblem(Edit1.Text());
+        !problem.empty()) {
         dialogs_.message(problem);
         Edit1.SetFocus();
         return;
@@ -179,11 +181,18 @@ void Tf_mcdef::OKBtnClick() {
 }
 
 void Tf_mcdef::b_sn_okClick() {
-    fileName_ = MetaCodeDefinition::fileNameFrom(e_savenam.Text());
-    if (fileName_.empty()) {
+    const std::string name = MetaCodeDefinition::nameFrom(e_savenam.Text());
+    if (name.empty()) {
         MessBtn1Click();
         return;
     }
+    // A name there is, but not one a file can have: say why, as for every name saved.
+    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
+        dialogs_.message(problem);
+        e_savenam.SetFocus();
+        return;
+    }
+    fileName_ = MetaCodeDefinition::fileNameFrom(e_savenam.Text());
     if (files_.fileExists(FileSystem::join(run_.CodDir, fileName_))) {
         MessBtn2Click();
         return;

@@ -1,5 +1,8 @@
 #include "codesystem/meta_code_run.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "core/collation.h"
 #include "core/strings.h"
 #include "projectfiles/code_file.h"
@@ -40,14 +43,24 @@ std::vector<std::string> replaceByMetaCode(std::vector<std::string> lines,
 }
 
 long long addMetaCode(std::vector<std::string>& lines, const std::vector<std::string>& listedCodes,
-                      std::string_view metaCode) {
+                      std::string_view metaCode, long long* alreadyHeld) {
+    // Only the lines as read: a line holding two listed codes still gives two equal lines.
+    const std::unordered_set<std::string_view> before(lines.begin(), lines.end());
     std::vector<std::string> added;
     for (const auto& line : lines) {
         const std::string_view code = codeViewOf(line);
         for (const auto& listed : listedCodes) {
-            if (containsText(code, listed)) {
-                added.push_back(metaCodeLine(line, metaCode));
+            if (!containsText(code, listed)) {
+                continue;
             }
+            std::string metaLine = metaCodeLine(line, metaCode);
+            if (before.contains(metaLine)) {
+                if (alreadyHeld != nullptr) {
+                    ++*alreadyHeld;
+                }
+                continue;
+            }
+            added.push_back(std::move(metaLine));
         }
     }
     lines.insert(lines.end(), added.begin(), added.end());
@@ -56,18 +69,19 @@ long long addMetaCode(std::vector<std::string>& lines, const std::vector<std::st
 }
 
 std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
-                                           std::string_view metaCode, long long added) {
+                                           std::string_view metaCode, long long added,
+                                           long long atLeast) {
     bool found = false;
     for (auto& line : masterLines) {
         if (line.find('|') != std::string::npos && masterCodeOf(line) == metaCode) {
             const std::string count = line.substr(line.find('|') + 1);
-            line = masterCodeLine(metaCode, toInt(count) + added);
+            line = masterCodeLine(metaCode, std::max(toInt(count) + added, atLeast));
             found = true;
             break;
         }
     }
     if (!found) {
-        masterLines.push_back(masterCodeLine(metaCode, added));
+        masterLines.push_back(masterCodeLine(metaCode, std::max(added, atLeast)));
     }
     sortLines(masterLines);
     return masterLines;

@@ -19,15 +19,19 @@ std::vector<std::string> replaceByMetaCode(std::vector<std::string> lines,
                                            const std::vector<std::string>& listedCodes,
                                            std::string_view metaCode);
 
-// Beside each coding, one coding of the meta-code for every listed code it holds; the lines
-// come back sorted like a code file. Returns the number of lines added.
+// Beside each coding, one coding of the meta-code for every listed code it holds, unless the
+// file held that line already (a run killed after it wrote this file, run again); the lines
+// come back sorted like a code file. Returns the number of lines added; alreadyHeld, when
+// given, is raised by the number of lines left out because the file held them.
 long long addMetaCode(std::vector<std::string>& lines, const std::vector<std::string>& listedCodes,
-                      std::string_view metaCode);
+                      std::string_view metaCode, long long* alreadyHeld = nullptr);
 
-// The master lines after an add run: the meta-code's entry raised by added, or a new entry;
-// sorted like a code file. An entry's count that is no whole number is a ConversionError.
+// The master lines after an add run: the meta-code's entry raised by added, or a new entry,
+// and at least atLeast; sorted like a code file. An entry's count that is no whole number is
+// a ConversionError.
 std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
-                                           std::string_view metaCode, long long added);
+                                           std::string_view metaCode, long long added,
+                                           long long atLeast = 0);
 
 // The master code file as a replace run and its undo recount it: every line counts, its
 // code taken untrimmed from character 11 on, codes apart when they differ in any character.

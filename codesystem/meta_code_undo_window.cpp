@@ -7,6 +7,7 @@
 #include "codesystem/meta_code_run.h"
 #include "core/collation.h"
 #include "core/file_batch.h"
+#include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/code_file.h"
@@ -124,10 +125,25 @@ void Tf_appm::ListBox1Click() {
     ListBox2.setItems(preview(files_.readLines(FileSystem::join(run_.McoDir, firstState))));
 }
 
+std::string Tf_appm::statePath(const std::string& entry) const {
+    return FileSystem::join(
+        run_.McoDir, SavedCodingState::fileName(statePrefix_, SavedCodingState::baseOf(entry)));
+}
+
 void Tf_appm::OKBtnClick() {
     // Without a run there is nothing to restore, and no reason to recount.
     if (statePrefix_.empty()) {
         dialogs_.message(MessageTexts[3]);
+        return;
+    }
+    std::vector<std::string> restorable;
+    for (const auto& entry : catalog_) {
+        if (files_.fileExists(statePath(entry))) {
+            restorable.push_back(entry);
+        }
+    }
+    if (const auto shared = entriesSharingAState(files_, run_.CodDir, restorable, false)) {
+        dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedStateToRestore));
         return;
     }
     // Everything read first, then each code file replaced atomically, so that a failure
@@ -140,8 +156,7 @@ void Tf_appm::OKBtnClick() {
         if (!seen.insert(codeFile).second) {
             continue;
         }
-        const std::string state = FileSystem::join(
-            run_.McoDir, SavedCodingState::fileName(statePrefix_, SavedCodingState::baseOf(entry)));
+        const std::string state = statePath(entry);
         if (!files_.fileExists(state)) {
             dialogs_.message(MessageTexts[18]);
             if (files_.fileExists(codeFile)) {

@@ -51,6 +51,8 @@ protected:
 
 private:
     void FormCreate();
+    // The chosen run's saved state of a data file's code file.
+    std::string statePath(const std::string& entry) const;
 
     RunState& run_;
     Dialogs& dialogs_;

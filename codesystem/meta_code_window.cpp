@@ -2,12 +2,12 @@
 
 #include <unordered_set>
 
+#include "codesystem/codes_in_all_files.h"
 #include "codesystem/meta_code_definition.h"
 #include "codesystem/meta_code_run.h"
 #include "codesystem/saved_coding_state.h"
 #include "core/encoding.h"
 #include "core/file_batch.h"
-#include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
@@ -101,14 +101,17 @@ void Tf_metaco::OKBtnClick() {
         dialogs_.message(MessageTexts[3]);
         return;
     }
-    const std::string metaCode = trim(Edit1.Text());
-    if (metaCode.empty()) {
-        dialogs_.message(MessageTexts[13]);
-        return;
-    }
-    if (const std::string problem = codeProblem(metaCode); !problem.empty()) {
+    if (const std::string problem = MetaCodeDefinition::metaCodeProblem(Edit1.Text());
+        !problem.empty()) {
         dialogs_.message(problem);
         return;
+    }
+    const std::string metaCode = trim(Edit1.Text());
+    if (run_.TaskCode == kReplaceMode) {
+        if (const auto shared = entriesSharingAState(files_, run_.CodDir, catalog_, true)) {
+            dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedStateFile));
+            return;
+        }
     }
     const std::optional<int> number = runNumber();
     if (run_.TaskCode == kReplaceMode) {
@@ -126,7 +129,14 @@ std::optional<int> Tf_metaco::runNumber() {
     const std::string folder = SavedStateRegister::folder(run_.McoDir);
     if (registerFiles_.empty() && !files_.folderExists(folder)) {
         files_.makeFolder(folder);
-        dialogs_.typedMessage(MessageKind::Information, MessageTexts[7]);
+        // The files the run works on; without any the message would end in nothing.
+        if (!catalog_.empty()) {
+            std::string selected = MessageTexts[7];
+            for (const auto& entry : catalog_) {
+                selected += "\r" + entry;
+            }
+            dialogs_.typedMessage(MessageKind::Information, selected);
+        }
     }
     return nextRunNumber(registerFiles_, files_.list(run_.McoDir, "$mco*.mco"));
 }
@@ -183,6 +193,8 @@ void Tf_metaco::addRun(const std::string& metaCode) {
     FileBatch batch(files_);
     std::unordered_set<std::string> seen;
     long long added = 0;
+    long long alreadyHeld = 0;
+    long long held = 0;
     for (const auto& entry : catalog_) {
         const std::string path = files_.resolve(codeFilePath(run_.CodDir, entry));
         if (!files_.fileExists(path)) {
@@ -193,12 +205,16 @@ void Tf_metaco::addRun(const std::string& metaCode) {
             continue;
         }
         TextFile file = files_.readText(path);
-        added += addMetaCode(file.lines, listed, metaCode);
+        added += addMetaCode(file.lines, listed, metaCode, &alreadyHeld);
+        held += linesWithCode(file.lines, metaCode);
         batch.add(path, [this, path, file = std::move(file)] { files_.writeText(path, file); });
     }
     const std::string masterFile = masterPath();
     TextFile masterLines = files_.readText(masterFile);
-    masterLines.lines = masterAfterAdding(std::move(masterLines.lines), metaCode, added);
+    // Lines held already were added by an earlier run, which may have been killed before it
+    // wrote the master code file: the count is at least what the files hold.
+    masterLines.lines = masterAfterAdding(std::move(masterLines.lines), metaCode, added,
+                                          alreadyHeld > 0 ? held : 0);
     batch.add(masterFile, [this, masterFile, masterLines = std::move(masterLines)] {
         files_.writeText(masterFile, masterLines);
     });

@@ -2,6 +2,7 @@
 
 #include "codesystem/code_backup_file.h"
 #include "codesystem/codes_in_all_files.h"
+#include "core/collation.h"
 #include "core/encoding.h"
 #include "core/file_batch.h"
 #include "core/names.h"
@@ -56,7 +57,9 @@ void Tf_repco::FormShow() {
         dialogs_.message(MessageTexts[186] + " " + MessageTexts[187] + " " + MessageTexts[188]);
         return;
     }
-    masterLines_ = files_.readLines(master);
+    TextFile masterFile = files_.readText(master);
+    masterLines_ = std::move(masterFile.lines);
+    masterEncoding_ = masterFile.encoding;
     fillCodes();
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.ProjectName + ".nam");
     if (!files_.fileExists(catalog)) {
@@ -144,6 +147,10 @@ void Tf_repco::b_OKClick() {
         dialogs_.message(problem);
         return;
     }
+    if (const auto shared = entriesSharingABackup(files_, run_.CodDir, catalog_)) {
+        dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedBackupFile));
+        return;
+    }
     if (!MessBtnClick()) {
         return;
     }
@@ -161,10 +168,12 @@ void Tf_repco::b_OKClick() {
     const int count = static_cast<int>(catalog_.size());
     std::vector<std::string> master =
         masterAfterReplacing(masterLines_, oldCode, newCode, replaced);
+    // Sorted like every other writer of the master code file keeps it.
+    sortLines(master);
     const std::string masterFile = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     batch.add(masterFile, [this, masterFile, master, count] {
         Gauge1.setPosition(progressPercent(count - 1, count));
-        files_.writeLines(masterFile, master, TextEncoding::Utf8);
+        files_.writeLines(masterFile, master, masterEncoding_);
     });
     batch.write();
     masterLines_ = std::move(master);

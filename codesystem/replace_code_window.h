@@ -56,6 +56,8 @@ private:
     const FileSystem& files_;
     // Kept up to date by each run, so that a further run works on the entries just written.
     std::vector<std::string> masterLines_;
+    // Written back as it was read, byte-order mark included.
+    TextEncoding masterEncoding_ = TextEncoding::Utf8;
     std::vector<std::string> catalog_;
     bool ready_ = false;
 };

@@ -50,6 +50,15 @@ std::vector<std::string> SavedCodingState::stateLines(
     return lines;
 }
 
+std::optional<EntryPair> entriesSharingAState(const FileSystem& files, const std::string& codDir,
+                                              const std::vector<std::string>& catalog,
+                                              bool existingOnly) {
+    return entriesSharingANamedFile(files, codDir, catalog, existingOnly,
+                                    [](const std::string& entry, const std::string&) {
+                                        return SavedCodingState::baseOf(entry);
+                                    });
+}
+
 std::string SavedStateRegister::folder(const std::string& mcoDir) {
     return FileSystem::join(mcoDir, "reg");
 }

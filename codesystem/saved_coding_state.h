@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codesystem/derived_file_names.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 
@@ -21,6 +22,13 @@ struct SavedCodingState {
     // Every line converted to UTF-8, written as a fresh UTF-8 file.
     static std::vector<std::string> stateLines(const std::vector<std::string>& codeFileLines);
 };
+
+// Two data files whose code files would share one saved state of a run (the states of one
+// run differ only in their bases); nothing when there are none. With existingOnly, only data
+// files with a code file count.
+std::optional<EntryPair> entriesSharingAState(const FileSystem& files, const std::string& codDir,
+                                              const std::vector<std::string>& catalog,
+                                              bool existingOnly);
 
 // One entry a replace run, in the register folder "reg" of the meta-code folder, named "$"
 // + the run's first state file: the meta-code, date, time, definition and state prefix.

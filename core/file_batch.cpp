@@ -31,13 +31,26 @@ void FileBatch::write() {
     }
 }
 
+bool FileBatch::asBefore(const Entry& entry) const {
+    try {
+        if (!entry.existed) {
+            return !files_.fileExists(entry.path);
+        }
+        return files_.fileExists(entry.path) && files_.readBytes(entry.path) == entry.before;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 void FileBatch::putBack(size_t written, const std::string& failure) {
     // New files go first: on a full disk that frees the room the old contents need.
     std::string notPutBack;
     for (size_t pass = 0; pass < 2; ++pass) {
         for (size_t i = written; i-- > 0;) {
             const Entry& entry = entries_[i];
-            if (entry.existed != (pass == 1)) {
+            // A write refused before it changed anything leaves nothing to put back, and a
+            // put-back that fails only after the file is whole again has still put it back.
+            if (entry.existed != (pass == 1) || asBefore(entry)) {
                 continue;
             }
             try {
@@ -47,9 +60,9 @@ void FileBatch::putBack(size_t written, const std::string& failure) {
                     files_.remove(entry.path);
                 }
             } catch (const FileError&) {
-                if (notPutBack.empty()) {
-                    notPutBack = entry.path;
-                }
+            }
+            if (notPutBack.empty() && !asBefore(entry)) {
+                notPutBack = entry.path;
             }
         }
     }

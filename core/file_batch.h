@@ -18,7 +18,7 @@ public:
     void add(std::string path, std::function<void()> write);
 
     // The writes in the order added. A failure puts back what was written and is thrown
-    // again; a file that cannot be put back is named in the error instead.
+    // again as it was; only a file that is still not as it was is named in the error instead.
     void write();
 
 private:
@@ -29,6 +29,8 @@ private:
         std::string before;
     };
     void putBack(size_t written, const std::string& failure);
+    // The file holds what it held before the batch, or is still missing.
+    bool asBefore(const Entry& entry) const;
 
     const FileSystem& files_;
     std::vector<Entry> entries_;

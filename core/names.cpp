@@ -5,6 +5,9 @@
 
 namespace tirvo {
 
+// The messages name these numbers.
+static_assert(kLongestTypedName == 242 && kLongestCatalogEntry == 248);
+
 bool hasControlCharacter(std::string_view text) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -25,11 +28,18 @@ std::string fileNameProblem(std::string_view name) {
     if (startsWith(name, ".")) {
         return OwnTexts::kNameWithLeadingDot;
     }
+    if (name.size() > kLongestTypedName) {
+        return OwnTexts::kNameTooLong;
+    }
     return {};
 }
 
 bool isCatalogEntry(std::string_view entry) {
     return !hasControlCharacter(entry) && !hasPathSeparator(entry) && entry != "." && entry != "..";
+}
+
+bool catalogEntryFits(std::string_view entry) {
+    return entry.size() <= kLongestCatalogEntry;
 }
 
 std::string codeProblem(std::string_view code) {

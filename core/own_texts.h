@@ -15,6 +15,9 @@ inline const std::string kNameWithControlCharacter =
     "Please enter the name on one line.";
 inline const std::string kNameWithLeadingDot =
     "A name cannot begin with \".\" (such files are hidden).\rPlease enter another name.";
+inline const std::string kNameTooLong =
+    "A name can have at most 242 bytes (a letter outside A to Z takes two or more), so that "
+    "the files named after it fit the file system.\rPlease enter a shorter name.";
 
 inline const std::string kCodeWithControlCharacter =
     "A code cannot hold a line break, a tab or another control character.\r"
@@ -29,11 +32,22 @@ inline const std::string kUnusableDataFileName2 =
     "\" holds a line break or another control character, which a file catalog cannot list.\r"
     "Please rename the file first, or leave it out of the project.";
 
+// The file name is joined in between.
+inline const std::string kLongDataFileName1 = "The file name \"";
+inline const std::string kLongDataFileName2 =
+    "\" is too long: the files the program names after it (the saved states of meta-code "
+    "runs) would be up to 7 bytes longer, and a file name has at most 255 bytes.\r"
+    "Please rename the file to at most 248 bytes first, or leave it out of the project.";
+
 // The entry is joined in between.
 inline const std::string kBadCatalogEntry1 = "The file catalog lists \"";
 inline const std::string kBadCatalogEntry2 =
     "\", which is no file name in the root folder.\r"
     "Please correct the catalog or create the project again.";
+inline const std::string kLongCatalogEntry2 =
+    "\", whose name is too long: the saved states of meta-code runs named after it would be "
+    "up to 7 bytes longer than the 255 bytes a file name can have.\r"
+    "Please rename the file to at most 248 bytes and create the project again.";
 
 inline const std::string kMemoWithMarker =
     "A memo cannot hold \"@\": the memo file ends each line of a memo with it.\r"
@@ -43,6 +57,18 @@ inline const std::string kMemoWithMarker =
 inline const std::string kSharedCodeFile1 = "The data files\r";
 inline const std::string kSharedCodeFile2 =
     "\rwould share one code file.\rPlease choose only one of them.";
+// The same two data files, whose code files differ only in letter case, then one of these.
+inline const std::string kSharedBackupFile =
+    "\rhave code files whose names differ only in letter case, so that their backups (.tc_) "
+    "would be one file.\rPlease rename one of the data files and its code file first. "
+    "Nothing was changed.";
+inline const std::string kSharedStateFile =
+    "\rhave code files whose names differ only in letter case, so that their saved states "
+    "would be one file and an undo would give one of them the codings of the other.\r"
+    "Please rename one of the data files and its code file first. Nothing was changed.";
+inline const std::string kSharedStateToRestore =
+    "\rhave code files whose names differ only in letter case, so that their saved states are "
+    "one file, which cannot give each of them its own codings back.\rNothing was restored.";
 
 inline const std::string kPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";

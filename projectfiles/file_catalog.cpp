@@ -15,6 +15,10 @@ void FileCatalog::checkEntries(const std::string& path, const std::vector<std::s
         if (!isCatalogEntry(entry)) {
             throw FileFormatError(path, badEntryMessage(entry));
         }
+        if (!catalogEntryFits(entry)) {
+            throw FileFormatError(
+                path, OwnTexts::kBadCatalogEntry1 + entry + OwnTexts::kLongCatalogEntry2);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/new_project_window.h"
 
+#include <filesystem>
+
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/app/project_fixture.h"
@@ -104,7 +106,7 @@ TEST_F(NewProjectTest, StoresTheNameTrimmed) {
 
 TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
     struct Case {
-        const char* name;
+        std::string name;
         std::string message;
     };
     const Case cases[] = {
@@ -119,6 +121,9 @@ TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
         {".study", OwnTexts::kNameWithLeadingDot},
         {".", OwnTexts::kNameWithLeadingDot},
         {"..", OwnTexts::kNameWithLeadingDot},
+        // Pasted by mistake: its catalog's name would not fit the file system.
+        {std::string(300, 'n'), OwnTexts::kNameTooLong},
+        {std::string(243, 'n'), OwnTexts::kNameTooLong},
     };
     for (const auto& c : cases) {
         ScriptedDialogs answers;
@@ -144,6 +149,39 @@ TEST_F(NewProjectTest, RefusesADataFileWhoseNameACatalogCannotList) {
               std::vector<std::string>{OwnTexts::kUnusableDataFileName1 + "two\nlines.mp3" +
                                        OwnTexts::kUnusableDataFileName2});
     EXPECT_EQ(dir.entries("study/cod"), std::vector<std::string>{});
+}
+
+TEST_F(NewProjectTest, RefusesADataFileTooLongForTheFilesNamedAfterIt) {
+    struct Case {
+        size_t bytes;
+        bool created;
+    };
+    // The saved states of a meta-code run are named with 6 bytes more, its register with 7.
+    for (const Case c : {Case{248, true}, Case{249, false}, Case{255, false}}) {
+        SCOPED_TRACE(c.bytes);
+        const std::string data = std::string(c.bytes - 4, 'r') + ".mp3";
+        dir.write("study/" + data, "");
+        ScriptedDialogs answers;
+        answers.chooseFile("/usr/bin/R");
+        Tnewpro again(run, answers, files);
+        again.shown();
+        again.FileListBox1.userSelect(std::vector<std::string>{"a.mp3", data});
+        again.FileListBox1.click();
+        again.Edit1.userEdit("study");
+        again.BitBtn4.click();
+        if (c.created) {
+            EXPECT_EQ(read("study/cod/study.nam"), "a.mp3\r\n" + data + "\r\n");
+        } else {
+            EXPECT_EQ(answers.texts(),
+                      std::vector<std::string>{OwnTexts::kLongDataFileName1 + data +
+                                               OwnTexts::kLongDataFileName2});
+            EXPECT_EQ(dir.entries("study/cod"), std::vector<std::string>{});
+        }
+        std::filesystem::remove(dir.at("study/" + data));
+        for (const auto& name : dir.entries("study/cod")) {
+            std::filesystem::remove(dir.at("study/cod/" + name));
+        }
+    }
 }
 
 TEST_F(NewProjectTest, TheSameFileTwiceIsRefusedAndTheWindowCloses) {

@@ -6,6 +6,7 @@
 
 #include "codesystem/add_codes_window.h"
 #include "codesystem/delete_code_window.h"
+#include "codesystem/derived_file_names.h"
 #include "codesystem/replace_code_window.h"
 #include "core/errors.h"
 #include "core/own_texts.h"
@@ -89,15 +90,26 @@ TEST_F(ReplaceCodeTest, ASecondRunWorksOnTheEntriesTheFirstWrote) {
     pickCodes("Anger", "Joy");
     dialogs.answer(Answer::Yes);
     window->b_OK.click();
-    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Joy|2"}));
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "DAnger|1", "Danger|1", "Joy|2"}));
     window->e_replace.doubleClick();
     window->holmc.userClick(window->holmc.indexOf("Joy"));
     window->e_replace.userEdit("Delight");
     dialogs.answer(Answer::Yes);
     window->b_OK.click();
-    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "Danger|1", "DAnger|1", "Delight|2"}));
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "DAnger|1", "Danger|1", "Delight|2"}));
     EXPECT_EQ(dir.read("s/cod/a.tco"),
               crlf({"    1   10Delight", "   11   20Delight", "   21   30DAnger"}));
+}
+
+TEST_F(ReplaceCodeTest, TheNewCodesEntryTakesItsPlaceInTheSortedMasterCodeFile) {
+    dir.write("s/cod/p.tmc", crlf({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"}));
+    open();
+    pickCodes("Joy", "Ang");
+    window->e_replace.userEdit("Bliss");
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"),
+              crlf({"Ang|1", "Anger|1", "Bliss|1", "DAnger|1", "Danger|1"}));
 }
 
 TEST_F(ReplaceCodeTest, OnlyYesReplaces) {
@@ -240,6 +252,47 @@ TEST_F(AddCodesTest, AddsCodingsBesideEveryCodingOfTheBaseCode) {
     EXPECT_TRUE(window->b_cancel.visible());
 }
 
+TEST_F(AddCodesTest, ARunKilledMidWayIsFinishedByTheNextWithoutDoublingAnything) {
+    // What a run killed after some of its writes leaves: each file whole, new or old.
+    struct Case {
+        const char* name;
+        Lines written;
+    };
+    const Case cases[] = {
+        {"killed before the master code file", {"cod/a.tco"}},
+        {"not killed at all", {"cod/a.tco", "cod/p.tmc"}},
+    };
+    const auto done = expectedInstallation("add_codes");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.at("s/cod"));
+        std::filesystem::copy(dataDir("project/cod"), dir.at("s/cod"));
+        for (const auto& file : c.written) {
+            dir.write("s/" + file, done.at(file));
+        }
+        open();
+        pick("Joy");
+        window->mult1_e.userEdit("Delight");
+        window->mult2_e.userEdit(" Bliss ");
+        window->entryb_ok.click();
+        EXPECT_EQ(installation(), done);
+    }
+}
+
+TEST_F(AddCodesTest, ACodeThatTheFilesCannotHoldIsRefused) {
+    for (const char* code : {"De;light", "De|light", "De\tlight"}) {
+        open();
+        pick("Joy");
+        window->mult1_e.userEdit("Bliss");
+        window->mult2_e.userEdit(code);
+        window->entryb_ok.click();
+        EXPECT_TRUE(window->VS_Entry.visible()) << code;
+    }
+    EXPECT_EQ(dialogs.texts(), (Lines{OwnTexts::kCodeWithSeparator, OwnTexts::kCodeWithSeparator,
+                                      OwnTexts::kCodeWithControlCharacter}));
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
 TEST_F(AddCodesTest, AnAddedCodeWithAnEntryHasItRaised) {
     dir.write("s/cod/p.tmc", "Joy|123456\r\nAnger|2\r\n");
     open();
@@ -301,6 +354,127 @@ TEST_F(AddCodesTest, WithoutMasterNothingRunsAndAMissingCatalogIsReported) {
     window->entryb_ok.click();
     EXPECT_EQ(dialogs.texts(), (Lines{"p\r" + MessageTexts[46], kNoMaster}));
     EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 3u);
+}
+
+// The master code file in every encoding the program reads, as UTF-8 lines.
+struct MasterEncoding {
+    const char* name;
+    std::string mark;
+    std::string (*encode)(const std::string& utf8);
+};
+
+std::string asItStands(const std::string& utf8) {
+    return utf8;
+}
+std::string asUtf16(const std::string& utf8, bool littleEndian) {
+    std::string bytes;
+    for (const char c : utf8) {  // ASCII only
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+std::string asUtf16LE(const std::string& utf8) {
+    return asUtf16(utf8, true);
+}
+std::string asUtf16BE(const std::string& utf8) {
+    return asUtf16(utf8, false);
+}
+
+class MasterEncodingTest : public CodeSystemTest,
+                           public ::testing::WithParamInterface<MasterEncoding> {
+protected:
+    void writeMaster(const Lines& lines) {
+        dir.write("s/cod/p.tmc", GetParam().mark + GetParam().encode(crlf(lines)));
+    }
+    void expectMaster(const Lines& lines) {
+        EXPECT_EQ(dir.read("s/cod/p.tmc"), GetParam().mark + GetParam().encode(crlf(lines)));
+    }
+};
+
+TEST_P(MasterEncodingTest, AddingCodesWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_multco window(run, dialogs, files);
+    window.shown();
+    window.mc_Box.userClick(window.mc_Box.indexOf("Joy"));
+    window.mult1_e.userEdit("Delight");
+    window.entryb_ok.click();
+    expectMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Delight|1", "Joy|1"});
+}
+
+TEST_P(MasterEncodingTest, ReplacingACodeWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_repco window(run, dialogs, files);
+    window.shown();
+    window.e_find.doubleClick();
+    window.holmc.userClick(window.holmc.indexOf("Anger"));
+    window.e_replace.doubleClick();
+    window.e_replace.userEdit("Fury");
+    dialogs.answer(Answer::Yes);
+    window.b_OK.click();
+    expectMaster({"Ang|1", "DAnger|1", "Danger|1", "Fury|1", "Joy|1"});
+}
+
+TEST_P(MasterEncodingTest, DeletingACodeWritesTheMasterCodeFileBackInItsEncoding) {
+    writeMaster({"Ang|1", "Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+    Tf_delcod window(run, dialogs, files);
+    window.shown();
+    window.mc_box.userClick(window.mc_box.indexOf("Ang"));
+    window.b_ok.click();
+    expectMaster({"Anger|1", "DAnger|1", "Danger|1", "Joy|1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(CodesInAllFiles, MasterEncodingTest,
+                         ::testing::Values(MasterEncoding{"Utf8", "", asItStands},
+                                           MasterEncoding{"Utf8WithMark", "\xEF\xBB\xBF",
+                                                          asItStands},
+                                           MasterEncoding{"Utf16LE", "\xFF\xFE", asUtf16LE},
+                                           MasterEncoding{"Utf16BE", "\xFE\xFF", asUtf16BE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Data files whose code files differ only in letter case: a.tco and A.tco.
+class CaseTwinsTest : public CodeSystemTest {
+protected:
+    CaseTwinsTest() {
+        dir.write("s/cod/A.tco", crlf({"    3    4Anger"}));
+        dir.write("s/cod/p.nam", crlf({"a.mp3", "A.mp3", "b.mp3"}));
+    }
+    const std::string refused = sharedFileMessage({"a.mp3", "A.mp3"}, OwnTexts::kSharedBackupFile);
+};
+
+TEST_F(CaseTwinsTest, ReplacingIsRefusedBeforeTheirBackupsWouldBeOneFile) {
+    const auto before = installation();
+    Tf_repco window(run, dialogs, files);
+    window.shown();
+    window.e_find.doubleClick();
+    window.holmc.userClick(window.holmc.indexOf("Anger"));
+    window.e_replace.doubleClick();
+    window.e_replace.userEdit("Fury");
+    window.b_OK.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{refused}));
+    EXPECT_EQ(installation(), before);
+}
+
+TEST_F(CaseTwinsTest, DeletingIsRefusedBeforeTheirBackupsWouldBeOneFile) {
+    const auto before = installation();
+    Tf_delcod window(run, dialogs, files);
+    window.shown();
+    window.mc_box.userClick(window.mc_box.indexOf("Anger"));
+    window.b_ok.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{refused}));
+    EXPECT_EQ(installation(), before);
+    EXPECT_TRUE(window.b_ok.visible());
+}
+
+TEST_F(CaseTwinsTest, OneCodeFileSharedByTwoEntriesIsBackedUpOnce) {
+    std::filesystem::remove(dir.at("s/cod/A.tco"));
+    Tf_delcod window(run, dialogs, files);
+    window.shown();
+    window.mc_box.userClick(window.mc_box.indexOf("Ang"));
+    window.b_ok.click();
+    EXPECT_TRUE(dialogs.texts().empty());
+    const auto backups = files.list(dir.at("s/cod"), "*.tc_");
+    EXPECT_EQ(backups, (Lines{"a.tc_", "b.tc_"}));
+    EXPECT_EQ(dir.read("s/cod/b.tco"), crlf({"    5    9Danger"}));
 }
 
 }  // namespace

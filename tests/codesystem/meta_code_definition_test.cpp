@@ -122,7 +122,7 @@ TEST_F(DefinitionWindowTest, OkChecksTheMetaCodeAndTheCodesInOrder) {
 }
 
 TEST_F(DefinitionWindowTest, ANameThatLeavesNothingIsAskedForAgain) {
-    for (const char* name : {"", "  ", ".mcd", "a/b", "../up"}) {
+    for (const char* name : {"", "  ", ".mcd", "../up"}) {
         defineNew("Feeling", {"Joy"});
         dialogs.answer(Answer::Yes);
         saveAs(name);
@@ -134,9 +134,43 @@ TEST_F(DefinitionWindowTest, ANameThatLeavesNothingIsAskedForAgain) {
         EXPECT_TRUE(window->p_define.visible()) << name;
         EXPECT_FALSE(window->closing()) << name;
     }
-    EXPECT_EQ(dialogs.texts(), Lines(10, MessageTexts[212]));
+    EXPECT_EQ(dialogs.texts(), Lines(8, MessageTexts[212]));
     EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 5u);
     EXPECT_FALSE(dir.exists("up.mcd"));
+}
+
+TEST_F(DefinitionWindowTest, ANameNoFileCanHaveIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a/b", OwnTexts::kNameWithSeparator},
+        {" a\\b.txt ", OwnTexts::kNameWithSeparator},
+        {"tab\there", OwnTexts::kNameWithControlCharacter},
+    };
+    for (const auto& c : cases) {
+        dialogs = {};
+        defineNew("Feeling", {"Joy"});
+        saveAs(c.name);
+        EXPECT_EQ(dialogs.texts(), (Lines{c.message})) << c.name;
+        EXPECT_TRUE(window->p_savenam.visible()) << c.name;
+        EXPECT_EQ(window->e_savenam.focusRequests(), 2) << c.name;
+        EXPECT_FALSE(window->closing()) << c.name;
+    }
+    EXPECT_EQ(dialogs.unusedAnswers(), 0u);
+    EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 5u);
+}
+
+TEST_F(DefinitionWindowTest, AMetaCodeOfBlanksIsRefusedAsTheRunWouldRefuseIt) {
+    for (const char* metaCode : {" ", "      "}) {
+        dialogs = {};
+        defineNew(metaCode, {"Joy"});
+        EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[13]})) << '"' << metaCode << '"';
+        EXPECT_FALSE(window->p_savenam.visible());
+        EXPECT_EQ(window->Edit1.focusRequests(), 1);
+    }
+    EXPECT_EQ(installation(), originalInstallation());
 }
 
 TEST_F(DefinitionWindowTest, AnExistingDefinitionIsOverwrittenOnlyAfterYes) {

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "codesystem/derived_file_names.h"
 #include "codesystem/meta_code_undo_window.h"
 #include "codesystem/meta_code_window.h"
 #include "core/errors.h"
+#include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/codesystem/codesystem_fixture.h"
 #include "tests/support/failing_file_system.h"
@@ -172,6 +174,22 @@ TEST_F(MetaCodeUndoTest, ARunWhoseDefinitionIsGoneRestoresNothing) {
     window->OKBtn.click();
     EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[3]}));
     EXPECT_EQ(installation(), before);
+}
+
+TEST_F(MetaCodeUndoTest, StatesThatTwoCodeFilesWouldShareRestoreNothing) {
+    replaceRun("emotions.mcd", {2026, 12, 16, 2, 45, 7});
+    // A.mp3 joins the project later; its code file has the state of a.tco for a name.
+    dir.write("s/cod/A.tco", crlf({"    3    4Joy"}));
+    dir.write("s/cod/p.nam", crlf({"a.mp3", "A.mp3", "b.mp3"}));
+    const auto before = installation();
+    dialogs = {};
+    open();
+    choose("Emotion");
+    window->OKBtn.click();
+    EXPECT_EQ(dialogs.texts(),
+              (Lines{sharedFileMessage({"a.mp3", "A.mp3"}, OwnTexts::kSharedStateToRestore)}));
+    EXPECT_EQ(installation(), before);
+    EXPECT_FALSE(window->closing());
 }
 
 TEST_F(MetaCodeUndoTest, WithoutARunNothingIsListed) {

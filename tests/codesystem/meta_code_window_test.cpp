@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "codesystem/derived_file_names.h"
 #include "codesystem/meta_code_window.h"
 #include "core/errors.h"
 #include "core/own_texts.h"
@@ -16,6 +17,11 @@ namespace tirvo {
 namespace {
 
 using namespace testing;
+
+// The first run of a project lists the data files it works on.
+std::string selectedFiles() {
+    return MessageTexts[7] + "\ra.mp3\rb.mp3\rc.mp3";
+}
 
 class MetaCodeWindowTest : public CodeSystemTest {
 protected:
@@ -42,7 +48,7 @@ TEST_F(MetaCodeWindowTest, AReplaceRunSavesEveryStateRegistersTheRunAndRecountsT
     window->OKBtn.click();
 
     EXPECT_EQ(installation(), expectedInstallation("replace_run"));
-    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Information, MessageTexts[7]},
+    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Information, selectedFiles()},
                                       {Kind::Message, "Codes:??"},
                                       {Kind::Information, MessageTexts[210]}}));
     EXPECT_FALSE(window->OKBtn.visible());
@@ -59,15 +65,45 @@ TEST_F(MetaCodeWindowTest, AnAddRunAddsACodingBesideEachMatchAndRaisesTheMasterE
     window->OKBtn.click();
 
     EXPECT_EQ(installation(), expectedInstallation("add_run"));
-    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Information, MessageTexts[7]},
+    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Information, selectedFiles()},
                                       {Kind::Message, "Codes:??"},
                                       {Kind::Information, MessageTexts[211]}}));
+}
 
-    // A second run with the same definition adds to the same entry.
+TEST_F(MetaCodeWindowTest, AnAddRunKilledMidWayIsFinishedByTheNextWithoutDoublingAnything) {
+    // What a run killed after some of its writes leaves: each file whole, new or old.
+    struct Case {
+        const char* name;
+        Lines written;
+    };
+    const Case cases[] = {
+        {"killed after the first code file", {"cod/a.tco"}},
+        {"killed before the master code file", {"cod/a.tco", "cod/b.tco"}},
+        {"not killed at all", {"cod/a.tco", "cod/b.tco", "cod/p.tmc"}},
+    };
+    const auto done = expectedInstallation("add_run");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.at("s/cod"));
+        std::filesystem::copy(dataDir("project/cod"), dir.at("s/cod"));
+        for (const auto& file : c.written) {
+            dir.write("s/" + file, done.at(file));
+        }
+        open(Tf_metaco::kAddMode);
+        choose("emotions.mcd");
+        window->OKBtn.click();
+        EXPECT_EQ(installation(), done);
+    }
+}
+
+TEST_F(MetaCodeWindowTest, AnAddRunStillAddsALineTwiceWhereTwoListedCodesAskForIt) {
+    dir.write("s/cod/a.tco", crlf({"    1    2AngJoy"}));
     open(Tf_metaco::kAddMode);
     choose("emotions.mcd");
     window->OKBtn.click();
-    EXPECT_NE(dir.read("s/cod/p.tmc").find("Emotion|8\r\n"), std::string::npos);
+    EXPECT_EQ(dir.read("s/cod/a.tco"),
+              crlf({"    1    2AngJoy", "    1    2Emotion", "    1    2Emotion"}));
+    EXPECT_NE(dir.read("s/cod/p.tmc").find("Emotion|3\r\n"), std::string::npos);
 }
 
 TEST_F(MetaCodeWindowTest, OkWithoutAChosenDefinitionIsRefusedAndChangesNothing) {
@@ -88,6 +124,59 @@ TEST_F(MetaCodeWindowTest, AnEmptiedMetaCodeOrOneWithABarIsRefused) {
     window->OKBtn.click();
     EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[13], OwnTexts::kCodeWithSeparator}));
     EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(MetaCodeWindowTest, AMetaCodeThatTheFilesCannotHoldIsRefusedInBothModes) {
+    struct Case {
+        const char* metaCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Emo;tion", OwnTexts::kCodeWithSeparator},
+        {" ; ", OwnTexts::kCodeWithSeparator},
+        {"Emo|tion", OwnTexts::kCodeWithSeparator},
+        {"Emo\ttion", OwnTexts::kCodeWithControlCharacter},
+    };
+    for (const int mode : {Tf_metaco::kReplaceMode, Tf_metaco::kAddMode}) {
+        for (const auto& c : cases) {
+            dialogs = {};
+            open(mode);
+            choose("emotions.mcd");
+            window->Edit1.userEdit(c.metaCode);
+            window->OKBtn.click();
+            EXPECT_EQ(dialogs.texts(), (Lines{c.message})) << mode << " " << c.metaCode;
+            EXPECT_TRUE(window->OKBtn.visible());
+        }
+    }
+    EXPECT_EQ(installation(), originalInstallation());
+}
+
+TEST_F(MetaCodeWindowTest, TheFirstRunNamesTheFilesItWorksOnOrNothingWithoutFiles) {
+    dir.write("s/cod/p.nam", "");
+    open(Tf_metaco::kAddMode);
+    choose("emotions.mcd");
+    window->OKBtn.click();
+    EXPECT_EQ(dialogs.shown(), (Shown{{Kind::Information, MessageTexts[211]}}));
+    EXPECT_TRUE(dir.exists("s/mco/reg"));
+}
+
+TEST_F(MetaCodeWindowTest, AReplaceRunIsRefusedBeforeTwoCodeFilesWouldShareTheirStates) {
+    // a.tco and A.tco would both be saved as $mco00a.mco, which Undo gives back to both.
+    dir.write("s/cod/A.tco", crlf({"    3    4Joy"}));
+    dir.write("s/cod/p.nam", crlf({"a.mp3", "A.mp3", "b.mp3"}));
+    const auto before = installation();
+    open(Tf_metaco::kReplaceMode);
+    choose("emotions.mcd");
+    window->OKBtn.click();
+    EXPECT_EQ(dialogs.texts(),
+              (Lines{sharedFileMessage({"a.mp3", "A.mp3"}, OwnTexts::kSharedStateFile)}));
+    EXPECT_EQ(installation(), before);
+    EXPECT_FALSE(dir.exists("s/mco/reg"));
+    // An add run saves no states, and so runs.
+    open(Tf_metaco::kAddMode);
+    choose("emotions.mcd");
+    window->OKBtn.click();
+    EXPECT_EQ(dir.read("s/cod/A.tco"), crlf({"    3    4Emotion", "    3    4Joy"}));
 }
 
 TEST_F(MetaCodeWindowTest, TheEditedMetaCodeIsTheOneApplied) {

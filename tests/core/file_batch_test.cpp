@@ -1,6 +1,9 @@
 #include "core/file_batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "core/errors.h"
 #include "tests/support/failing_file_system.h"
@@ -68,6 +71,63 @@ TEST_F(FileBatchTest, AFileThatCannotBePutBackIsNamed) {
     EXPECT_EQ(dir.read("old.txt"), "changed\r\n");
     EXPECT_FALSE(dir.exists("new.txt"));
     EXPECT_EQ(dir.read("other.txt"), "other\r\n");
+}
+
+TEST_F(FileBatchTest, AWriteRefusedBeforeItChangedAnythingIsReportedAsItHappened) {
+    struct Case {
+        const char* name;
+        const char* file;
+        // Lays the fault out for the file's full path.
+        std::function<void(const std::string& path)> layOut;
+        // The file is there before, and can be read.
+        bool there;
+    };
+    const std::string tooLong = std::string(300, 'n') + ".txt";
+    const Case cases[] = {
+        {"a read-only file", "locked.txt",
+         [this](const std::string& path) {
+             dir.write("locked.txt", "locked\r\n");
+             ::chmod(path.c_str(), 0444);
+         },
+         true},
+        {"a folder in the way", "folder.txt",
+         [this](const std::string&) { dir.makeFolder("folder.txt"); }, false},
+        {"no room for the temporary file", "old.txt",
+         [this](const std::string& path) { files.failWritesTo(path); }, true},
+        {"a failed sync", "old.txt", [this](const std::string& path) { files.failSyncOf(path); },
+         true},
+        {"a name too long for the file system", tooLong.c_str(), [](const std::string&) {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.at(c.file);
+        c.layOut(path);
+        const Lines entries = dir.entries();
+        const std::string before = c.there ? dir.read(c.file) : "";
+        std::string alone;
+        try {
+            files.writeLines(path, {"new"});
+        } catch (const FileError& error) {
+            alone = error.what();
+        }
+        ASSERT_FALSE(alone.empty());
+
+        FileBatch batch(files);
+        batch.add(dir.at("other.txt"), [this] { files.writeLines(dir.at("other.txt"), {"x"}); });
+        batch.add(path, [this, path] { files.writeLines(path, {"new"}); });
+        try {
+            batch.write();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), alone);
+        }
+        EXPECT_EQ(dir.read("other.txt"), "other\r\n");
+        EXPECT_EQ(dir.entries(), entries);
+        if (c.there) {
+            EXPECT_EQ(dir.read(c.file), before);
+        }
+        files.failNothing();
+    }
 }
 
 }  // namespace

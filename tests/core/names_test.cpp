@@ -30,6 +30,30 @@ TEST(Names, AFileNameMustStayOneNameInOneFolder) {
     }
 }
 
+TEST(Names, ANameLeavesRoomForTheLongestSuffixTheProgramAppends) {
+    struct Case {
+        std::string name;
+        std::string problem;
+    };
+    std::string umlauts;
+    for (int i = 0; i < 122; ++i) {
+        umlauts += "\xC3\xA4";
+    }
+    const Case cases[] = {
+        {std::string(242, 'n'), ""},
+        // Its "_Output_T.txt" in place of ".csv" fills the file system's 255 bytes.
+        {std::string(238, 'n') + ".csv", ""},
+        {std::string(243, 'n'), OwnTexts::kNameTooLong},
+        {std::string(300, 'n'), OwnTexts::kNameTooLong},
+        // Bytes count, not letters: 122 umlauts are 244 bytes.
+        {umlauts, OwnTexts::kNameTooLong},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileNameProblem(c.name), c.problem) << c.name.size();
+    }
+    EXPECT_EQ(kFileNameMax, 255u);
+}
+
 TEST(Names, ACatalogEntryIsAPlainNameInTheRootFolder) {
     for (const char* good : {"interview 1.mp3", "M\xE4ller.wav", ".hidden.mp3", "a..b.mp3"}) {
         EXPECT_TRUE(isCatalogEntry(good)) << good;
@@ -37,6 +61,17 @@ TEST(Names, ACatalogEntryIsAPlainNameInTheRootFolder) {
     for (const char* bad :
          {"../../x.mp3", "sub/a.mp3", "C:\\a.mp3", ".", "..", "a\rb.mp3", "a\x01.mp3"}) {
         EXPECT_FALSE(isCatalogEntry(bad)) << bad;
+    }
+}
+
+TEST(Names, ACatalogEntryLeavesRoomForTheRegisterEntryNamedAfterIt) {
+    // "$$mco" + two digits + the name without its extension + ".mco": 7 bytes more.
+    struct Case {
+        size_t bytes;
+        bool fits;
+    };
+    for (const Case c : {Case{1, true}, Case{248, true}, Case{249, false}, Case{255, false}}) {
+        EXPECT_EQ(catalogEntryFits(std::string(c.bytes, 'r')), c.fits) << c.bytes;
     }
 }
 

@@ -29,6 +29,37 @@ TEST(FileCatalog, AnEntryThatIsNoPlainFileNameIsRefusedByName) {
     }
 }
 
+TEST(FileCatalog, AnEntryTooLongForTheFilesNamedAfterItIsRefusedByName) {
+    struct Case {
+        size_t bytes;
+        bool read;
+    };
+    // A state file is 6 bytes longer, a register entry 7, than a name of 248 bytes.
+    const Case cases[] = {{248, true}, {249, false}, {255, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string entry = std::string(c.bytes - 4, 'r') + ".mp3";
+        testing::TempDir dir;
+        dir.write("p.nam", "a.mp3\r\n" + entry + "\r\n");
+        FileSystem files;
+        if (c.read) {
+            EXPECT_EQ(FileCatalog::read(files, dir.at("p.nam")),
+                      (std::vector<std::string>{"a.mp3", entry}));
+            continue;
+        }
+        try {
+            FileCatalog::read(files, dir.at("p.nam"));
+            ADD_FAILURE() << "was read";
+        } catch (const FileFormatError& error) {
+            EXPECT_EQ(std::string(error.what()), OwnTexts::kBadCatalogEntry1 + entry +
+                                                     OwnTexts::kLongCatalogEntry2 + "\r(" +
+                                                     dir.at("p.nam") + ")");
+        }
+        EXPECT_THROW(FileCatalog::write(files, dir.at("q.nam"), {entry}), FileFormatError);
+        EXPECT_FALSE(dir.exists("q.nam"));
+    }
+}
+
 TEST(FileCatalog, ReadsPlainNamesAsTheyStand) {
     testing::TempDir dir;
     dir.write("p.nam", "Interview 1.MP3\r\nM\xE4ller.wav\r\n.a.mp3\r\n");
