@@ -245,6 +245,14 @@ inline const std::string kLeftUnchanged =
     "they hold nothing in the layout of version 7\r"
     "and may have been converted already.\r";
 inline const std::string kLeftUnchangedMark = "   (not in the layout of version 7: left unchanged)";
+// Each file follows with its codes.
+inline const std::string kSeparatorInVersion7Code =
+    "These files were left unchanged: their codes hold \"|\" or \";\",\r"
+    "which separate the fields of the files of version 8, so that the codes\r"
+    "would be read back as other codes. Please rename these codes\r"
+    "in the files of version 7 and convert them again:";
+inline const std::string kSeparatorInVersion7CodeMark =
+    "   (a code holds \"|\" or \";\": left unchanged)";
 // The file name and the line number are joined in between.
 inline const std::string kCannotConvert1 = "The file\r";
 inline const std::string kCannotConvert2 = "\rcannot be converted: its line ";
