@@ -25,6 +25,10 @@ std::string fileNameProblem(std::string_view name) {
     if (startsWith(name, ".")) {
         return OwnTexts::kNameWithLeadingDot;
     }
+    // The file would be named by its extension alone, or by blanks.
+    if (trimmedView(name).empty()) {
+        return OwnTexts::kNameEmpty;
+    }
     return {};
 }
 

@@ -12,8 +12,8 @@ namespace tirvo {
 bool hasControlCharacter(std::string_view text);
 
 // A name the user gives to a file of the program (project, catalog, definition): no
-// control character, no path separator, not "." or "..", no leading ".". Empty when the
-// name is fine, else the message that says why not.
+// control character, no path separator, not "." or "..", no leading ".", not empty or
+// blanks only. Empty when the name is fine, else the message that says why not.
 std::string fileNameProblem(std::string_view name);
 
 // A data file's name as a file catalog lists it: a plain name in the root folder.

@@ -15,6 +15,9 @@ inline const std::string kNameWithControlCharacter =
     "Please enter the name on one line.";
 inline const std::string kNameWithLeadingDot =
     "A name cannot begin with \".\" (such files are hidden).\rPlease enter another name.";
+inline const std::string kNameEmpty =
+    "A name needs a character other than a blank before its first \".\".\r"
+    "Please enter another name.";
 
 inline const std::string kCodeWithControlCharacter =
     "A code cannot hold a line break, a tab or another control character.\r"
