@@ -181,6 +181,9 @@ inline const std::string kTableCellEmpty = " is empty.";
 inline const std::string kTableCellQuote = ": \"";
 inline const std::string kTableCellNoNumber = "\" is no whole number.";
 inline const std::string kTableCellNoTruthValue = "\" is no truth value.";
+// A typed cell, then the characters left out of it.
+inline const std::string kTableCellLeftOut1 = "\": a cell cannot hold \"";
+inline const std::string kTableCellLeftOut2 = "\", so it was left out.";
 inline const std::string kDataCellRule =
     "\rA cell of a data table holds a whole number, such as 12 or -3.";
 // The letters of the condition are joined in between.
