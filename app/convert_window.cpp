@@ -97,7 +97,7 @@ void Tf_convert::FlbClick() {
 
 bool Tf_convert::convert(const std::string& path, const std::string& name, Conversion conversion,
                          TextFile& old, std::vector<Converted>& converted,
-                         std::vector<std::string>& leftAlone) const {
+                         LeftAlone& leftAlone) const {
     old = files_.readText(path);
     Version7Conversion result = conversion(old.lines);
     switch (result.outcome) {
@@ -106,8 +106,16 @@ bool Tf_convert::convert(const std::string& path, const std::string& name, Conve
                              std::to_string(result.refusedLine) + OwnTexts::kCannotConvert3);
             return false;
         case Version7Conversion::Outcome::NotVersion7:
-            leftAlone.push_back(name);
+            leftAlone.notVersion7.push_back(name);
             return true;
+        case Version7Conversion::Outcome::SeparatorInCode: {
+            std::string codes;
+            for (const auto& code : result.refusedCodes) {
+                codes += "\r      " + code;
+            }
+            leftAlone.separators.push_back("   " + name + ":" + codes);
+            return true;
+        }
         case Version7Conversion::Outcome::Converted:
             converted.push_back({path, std::move(result.lines), old.encoding});
             return true;
@@ -124,20 +132,31 @@ void Tf_convert::writeAll(const std::vector<Converted>& converted) const {
     batch.write();
 }
 
-void Tf_convert::reportLeftAlone(const std::vector<std::string>& leftAlone) const {
-    if (leftAlone.empty()) {
-        return;
+void Tf_convert::reportLeftAlone(const LeftAlone& leftAlone) const {
+    if (!leftAlone.separators.empty()) {
+        std::string text = OwnTexts::kSeparatorInVersion7Code;
+        for (const auto& file : leftAlone.separators) {
+            text += "\r" + file;
+        }
+        dialogs_.message(text);
     }
-    std::string text = OwnTexts::kLeftUnchanged;
-    for (const auto& name : leftAlone) {
-        text += "\r   " + name;
+    if (!leftAlone.notVersion7.empty()) {
+        std::string text = OwnTexts::kLeftUnchanged;
+        for (const auto& name : leftAlone.notVersion7) {
+            text += "\r   " + name;
+        }
+        dialogs_.message(text);
     }
-    dialogs_.message(text);
+}
+
+std::string Tf_convert::leftAloneMark(const LeftAlone& leftAlone, size_t separatorsBefore) {
+    return leftAlone.separators.size() > separatorsBefore ? OwnTexts::kSeparatorInVersion7CodeMark
+                                                          : OwnTexts::kLeftUnchangedMark;
 }
 
 void Tf_convert::OKBtnClick() {
     std::vector<Converted> converted;
-    std::vector<std::string> leftAlone;
+    LeftAlone leftAlone;
     std::vector<std::string> shown;
     try {
         // Two data files may share one code file; it is converted once.
@@ -150,6 +169,7 @@ void Tf_convert::OKBtnClick() {
             const std::string name = codeFileName(entry);
             TextFile old;
             const size_t before = converted.size();
+            const size_t separatorsBefore = leftAlone.separators.size();
             if (!convert(path, name, convertVersion7CodeFile, old, converted, leftAlone)) {
                 return;
             }
@@ -162,7 +182,7 @@ void Tf_convert::OKBtnClick() {
                 shown.push_back(ToUtf8(line));
             }
             if (converted.size() == before) {
-                shown.push_back(OwnTexts::kLeftUnchangedMark);
+                shown.push_back(leftAloneMark(leftAlone, separatorsBefore));
             }
         }
     } catch (const FileError& error) {
@@ -180,7 +200,7 @@ void Tf_convert::OKBtnClick() {
 
 void Tf_convert::ContBtnClick() {
     std::vector<Converted> converted;
-    std::vector<std::string> leftAlone;
+    LeftAlone leftAlone;
     std::vector<std::string> masterShown;
     std::vector<std::string> memoShown;
     const std::string master = masterCodeFilePath(run_.CodDir, project_);
@@ -194,7 +214,7 @@ void Tf_convert::ContBtnClick() {
             }
             masterShown.push_back(CaptionTexts[111] + ": " + name);
             if (converted.empty()) {
-                masterShown.push_back(OwnTexts::kLeftUnchangedMark);
+                masterShown.push_back(leftAloneMark(leftAlone, 0));
             } else {
                 masterShown.insert(masterShown.end(), converted.back().lines.begin(),
                                    converted.back().lines.end());
@@ -203,12 +223,13 @@ void Tf_convert::ContBtnClick() {
         if (files_.fileExists(memos)) {
             const std::string name = project_ + ".tme";
             const size_t before = converted.size();
+            const size_t separatorsBefore = leftAlone.separators.size();
             if (!convert(memos, name, convertVersion7MemoFile, old, converted, leftAlone)) {
                 return;
             }
             memoShown.push_back(CaptionTexts[78] + ": " + name);
             if (converted.size() == before) {
-                memoShown.push_back(OwnTexts::kLeftUnchangedMark);
+                memoShown.push_back(leftAloneMark(leftAlone, separatorsBefore));
             } else {
                 memoShown.insert(memoShown.end(), converted.back().lines.begin(),
                                  converted.back().lines.end());

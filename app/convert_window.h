@@ -53,16 +53,23 @@ private:
         TextEncoding encoding;
     };
     using Conversion = Version7Conversion (*)(const std::vector<std::string>&);
+    // The files a run leaves unchanged: those not in the version-7 layout by name, and
+    // those whose codes hold a separator, each with its codes.
+    struct LeftAlone {
+        std::vector<std::string> notVersion7;
+        std::vector<std::string> separators;
+    };
 
     void FormCreate();
     // Reads and converts one file into converted, or names it in leftAlone; false when the
     // run has to stop, after telling the user why.
     bool convert(const std::string& path, const std::string& name, Conversion conversion,
-                 TextFile& old, std::vector<Converted>& converted,
-                 std::vector<std::string>& leftAlone) const;
+                 TextFile& old, std::vector<Converted>& converted, LeftAlone& leftAlone) const;
     // All files or, when one write fails, none.
     void writeAll(const std::vector<Converted>& converted) const;
-    void reportLeftAlone(const std::vector<std::string>& leftAlone) const;
+    void reportLeftAlone(const LeftAlone& leftAlone) const;
+    // The mark in the lists of a file left unchanged, by why.
+    static std::string leftAloneMark(const LeftAlone& leftAlone, size_t separatorsBefore);
 
     RunState& run_;
     Dialogs& dialogs_;

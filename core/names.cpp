@@ -31,6 +31,10 @@ std::string fileNameProblem(std::string_view name) {
     if (name.size() > kLongestTypedName) {
         return OwnTexts::kNameTooLong;
     }
+    // The file would be named by its extension alone, or by blanks.
+    if (trimmedView(name).empty()) {
+        return OwnTexts::kNameEmpty;
+    }
     return {};
 }
 

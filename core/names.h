@@ -23,9 +23,9 @@ inline constexpr size_t kLongestTypedName = kFileNameMax - 13;
 inline constexpr size_t kLongestCatalogEntry = kFileNameMax - 7;
 
 // A name the user gives to a file of the program (project, catalog, definition): no
-// control character, no path separator, not "." or "..", no leading ".", and short enough
-// for every file named after it. Empty when the name is fine, else the message that says
-// why not.
+// control character, no path separator, not "." or "..", no leading ".", not empty or
+// blanks only, and short enough for every file named after it. Empty when the name is fine,
+// else the message that says why not.
 std::string fileNameProblem(std::string_view name);
 
 // A data file's name as a file catalog lists it: a plain name in the root folder.

@@ -18,6 +18,9 @@ inline const std::string kNameWithLeadingDot =
 inline const std::string kNameTooLong =
     "A name can have at most 242 bytes (a letter outside A to Z takes two or more), so that "
     "the files named after it fit the file system.\rPlease enter a shorter name.";
+inline const std::string kNameEmpty =
+    "A name needs a character other than a blank before its first \".\".\r"
+    "Please enter another name.";
 
 inline const std::string kCodeWithControlCharacter =
     "A code cannot hold a line break, a tab or another control character.\r"
@@ -204,6 +207,9 @@ inline const std::string kTableCellEmpty = " is empty.";
 inline const std::string kTableCellQuote = ": \"";
 inline const std::string kTableCellNoNumber = "\" is no whole number.";
 inline const std::string kTableCellNoTruthValue = "\" is no truth value.";
+// A typed cell, then the characters left out of it.
+inline const std::string kTableCellLeftOut1 = "\": a cell cannot hold \"";
+inline const std::string kTableCellLeftOut2 = "\", so it was left out.";
 inline const std::string kDataCellRule =
     "\rA cell of a data table holds a whole number, such as 12 or -3.";
 // The letters of the condition are joined in between.
@@ -271,6 +277,14 @@ inline const std::string kLeftUnchanged =
     "they hold nothing in the layout of version 7\r"
     "and may have been converted already.\r";
 inline const std::string kLeftUnchangedMark = "   (not in the layout of version 7: left unchanged)";
+// Each file follows with its codes.
+inline const std::string kSeparatorInVersion7Code =
+    "These files were left unchanged: their codes hold \"|\" or \";\",\r"
+    "which separate the fields of the files of version 8, so that the codes\r"
+    "would be read back as other codes. Please rename these codes\r"
+    "in the files of version 7 and convert them again:";
+inline const std::string kSeparatorInVersion7CodeMark =
+    "   (a code holds \"|\" or \";\": left unchanged)";
 // The file name and the line number are joined in between.
 inline const std::string kCannotConvert1 = "The file\r";
 inline const std::string kCannotConvert2 = "\rcannot be converted: its line ";

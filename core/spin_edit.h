@@ -12,6 +12,8 @@ namespace tirvo {
 class SpinEdit : public Control {
 public:
     Handler OnChange;
+    // The user leaves the field.
+    Handler OnExit;
 
     int MinValue() const { return minValue_; }
     void setMinValue(int value) { assign(minValue_, value); }
@@ -32,6 +34,7 @@ public:
     // shown number and stay within MinValue..MaxValue.
     void userEdit(const std::string& text);
     void stepBy(int steps);
+    void userExit() { fire(OnExit); }
 
 private:
     int minValue_ = 0;

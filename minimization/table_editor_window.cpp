@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/file_batch.h"
 #include "core/names.h"
 #include "core/own_texts.h"
 #include "core/report.h"
@@ -27,6 +28,16 @@ std::string onlyCharacters(const std::string& text, const std::string& allowed) 
         }
     }
     return kept;
+}
+
+std::string otherCharacters(const std::string& text, const std::string& allowed) {
+    std::string other;
+    for (const char c : text) {
+        if (allowed.find(c) == std::string::npos) {
+            other += c;
+        }
+    }
+    return other;
 }
 
 }  // namespace
@@ -68,6 +79,8 @@ Tf_impldw::Tf_impldw(RunState& run, Dialogs& dialogs, const FileSystem& files,
 
     sprow.OnChange = [this] { sprowChange(); };
     spcol.OnChange = [this] { spcolChange(); };
+    sprow.OnExit = [this] { sprowExit(); };
+    spcol.OnExit = [this] { spcolExit(); };
     FileListBox1.OnClick = [this] { FileListBox1Click(); };
     OKBtn.OnClick = [this] { OKBtnClick(); };
     b_savo.OnClick = [this] { b_savoClick(); };
@@ -126,9 +139,23 @@ std::optional<int> countIn(const SpinEdit& field) {
     return std::clamp(*typed, field.MinValue(), field.MaxValue());
 }
 
+// A number above the range cannot come within it by typing on, so the field shows the
+// highest count at once; one below it may still be on its way to a longer number.
+bool capped(SpinEdit& field) {
+    const std::optional<int> typed = tryToInt(field.Text());
+    if (!typed || *typed <= field.MaxValue()) {
+        return false;
+    }
+    field.setValue(field.MaxValue());
+    return true;
+}
+
 }  // namespace
 
 void Tf_impldw::sprowChange() {
+    if (capped(sprow)) {
+        return;
+    }
     if (const auto count = countIn(sprow)) {
         keepShownCells();
         n_ = *count;
@@ -137,11 +164,22 @@ void Tf_impldw::sprowChange() {
 }
 
 void Tf_impldw::spcolChange() {
+    if (capped(spcol)) {
+        return;
+    }
     if (const auto count = countIn(spcol)) {
         keepShownCells();
         m_ = *count;
         showCounts();
     }
+}
+
+void Tf_impldw::sprowExit() {
+    sprow.setValue(n_);
+}
+
+void Tf_impldw::spcolExit() {
+    spcol.setValue(m_);
 }
 
 void Tf_impldw::keepShownCells() {
@@ -181,10 +219,14 @@ void Tf_impldw::showCounts() {
 }
 
 void Tf_impldw::SGSetEditText(int col, int row, const std::string& value) {
-    const std::string kept = onlyCharacters(value, allowed_);
-    if (kept != value) {
-        SG.setCells(col, row, kept);
+    const std::string other = otherCharacters(value, allowed_);
+    if (other.empty()) {
+        return;
     }
+    SG.setCells(col, row, onlyCharacters(value, allowed_));
+    dialogs_.message(cellName(col - 1, row - 1) + OwnTexts::kTableCellQuote +
+                     shownInMessage(value) + OwnTexts::kTableCellLeftOut1 + shownInMessage(other) +
+                     OwnTexts::kTableCellLeftOut2 + cellRule(col - 1));
 }
 
 void Tf_impldw::FileListBox1Click() {
@@ -221,16 +263,27 @@ void Tf_impldw::FileListBox1Click() {
     Panel4.setVisible(false);
 }
 
+std::string Tf_impldw::cellName(int k, int i) const {
+    return OwnTexts::kTableCell1 + intToStr(i + 1) + OwnTexts::kTableCell2 +
+           ConditionLetters[static_cast<size_t>(k)];
+}
+
+std::string Tf_impldw::cellRule(int k) const {
+    if (!truthTable()) {
+        return OwnTexts::kDataCellRule;
+    }
+    const std::string letter(1, ConditionLetters[static_cast<size_t>(k)]);
+    const std::string small(1, SmallLetters[static_cast<size_t>(k)]);
+    return OwnTexts::kTruthCellRule1 + letter + OwnTexts::kTruthCellRule2 + letter +
+           OwnTexts::kTruthCellRule3 + small + OwnTexts::kTruthCellRule4;
+}
+
 std::string Tf_impldw::cellProblem(int k, int i) const {
     const std::string& cell = SG.Cells(k + 1, i + 1);
     const std::string letter(1, ConditionLetters[static_cast<size_t>(k)]);
     const std::string small(1, SmallLetters[static_cast<size_t>(k)]);
-    const std::string rule =
-        truthTable() ? OwnTexts::kTruthCellRule1 + letter + OwnTexts::kTruthCellRule2 + letter +
-                           OwnTexts::kTruthCellRule3 + small + OwnTexts::kTruthCellRule4
-                     : OwnTexts::kDataCellRule;
-    const std::string where =
-        OwnTexts::kTableCell1 + intToStr(i + 1) + OwnTexts::kTableCell2 + letter;
+    const std::string rule = cellRule(k);
+    const std::string where = cellName(k, i);
     if (cell.empty()) {
         return where + OwnTexts::kTableCellEmpty + rule;
     }
@@ -266,8 +319,16 @@ void Tf_impldw::OKBtnClick() {
             }
         }
     }
-    p_name.setVisible(true);
+    showSavePanel(true);
     e_name.SetFocus();
+}
+
+void Tf_impldw::showSavePanel(bool shown) {
+    p_name.setVisible(shown);
+    // Enter in the name field saves, as the panel's button does; with OK as the default it
+    // would check the grid again and empty the name.
+    OKBtn.setDefault(!shown);
+    b_savo.setDefault(shown);
 }
 
 void Tf_impldw::b_savoClick() {
@@ -323,15 +384,22 @@ void Tf_impldw::CSVsave() {
     const std::vector<std::string> header(grid[0].begin() + 1, grid[0].end());
     const std::string copyPath = FileSystem::join(run_.CodDir, name_ + suffix() + ".txt");
     const std::string tablePath = FileSystem::join(run_.ResDir, fileName_);
-    WriteFixedWidthTable(files_, copyPath, grid);
-    WriteTableFile(files_, tablePath, grid[0][0], header, caseLabels, cells);
+    const std::vector<std::string> copyLines = fixedWidthTableLines(copyPath, grid);
+    const std::vector<std::string> tableLines =
+        tableFileLines(tablePath, grid[0][0], header, caseLabels, cells);
+    // The copy and the table are one save: a table without its copy, or the other way
+    // round, is none.
+    FileBatch batch(files_);
+    batch.add(copyPath, [&] { files_.writeLines(copyPath, copyLines); });
+    batch.add(tablePath, [&] { files_.writeLines(tablePath, tableLines); });
+    batch.write();
     ReportWriter(run_, files_, starter_).startEditor(tablePath);
     dialogs_.message(MessageTexts[94] + "\r\n" + tablePath + "\r\n" + copyPath);
     setModalResult(ModalResult::Ok);
 }
 
 void Tf_impldw::b_savcClick() {
-    p_name.setVisible(false);
+    showSavePanel(false);
 }
 
 void Tf_impldw::CancelBtnClick() {

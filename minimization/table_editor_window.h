@@ -60,6 +60,9 @@ public:
 
     void sprowChange();
     void spcolChange();
+    // Leaving a count field, it shows the count the grid holds.
+    void sprowExit();
+    void spcolExit();
     void FileListBox1Click();
     void OKBtnClick();
     void b_savoClick();
@@ -68,7 +71,7 @@ public:
     void b_savcClick();
     void CancelBtnClick();
     // A cell keeps only the characters of its table's kind, as typed keys outside them
-    // are refused.
+    // are refused, and says at once which were left out.
     void SGSetEditText(int col, int row, const std::string& value);
 
     bool truthTable() const;
@@ -85,6 +88,11 @@ private:
     void keepShownCells();
     // The message for the first cell that does not pass, empty when all pass.
     std::string cellProblem(int k, int i) const;
+    // "Case i, condition X", and what a cell of condition k holds; counted from 0.
+    std::string cellName(int k, int i) const;
+    std::string cellRule(int k) const;
+    // The save panel, with its Save button the default while it shows.
+    void showSavePanel(bool shown);
     std::string savedCell(int k, int i) const;
     std::string suffix() const;
 

@@ -95,6 +95,13 @@ void WriteTableFile(const FileSystem& files, const std::string& path, const std:
                     const std::vector<std::string>& conditionLabels,
                     const std::vector<std::string>& caseLabels,
                     const std::vector<std::vector<std::string>>& cells) {
+    files.writeLines(path, tableFileLines(path, title, conditionLabels, caseLabels, cells));
+}
+
+std::vector<std::string> tableFileLines(const std::string& path, const std::string& title,
+                                        const std::vector<std::string>& conditionLabels,
+                                        const std::vector<std::string>& caseLabels,
+                                        const std::vector<std::vector<std::string>>& cells) {
     if (cells.size() != caseLabels.size()) {
         throw std::invalid_argument("WriteTableFile: one case label per row of cells");
     }
@@ -122,17 +129,32 @@ void WriteTableFile(const FileSystem& files, const std::string& path, const std:
         }
         addLine(caseLabels[i], cells[i]);
     }
-    files.writeLines(path, lines);
+    return lines;
 }
 
 std::string fixedWidthField(std::string_view cell) {
-    std::string field = trimLeft(cell);
-    field.resize(5, ' ');
+    constexpr int kWidth = 5;
+    const std::string text = trimLeft(cell);
+    // Counted in characters: a cut inside a UTF-8 character would leave no valid text.
+    int characters = 0;
+    size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && ++characters > kWidth) {
+            break;
+        }
+    }
+    std::string field = text.substr(0, end);
+    field.append(static_cast<size_t>(std::max(0, kWidth - std::min(characters, kWidth))), ' ');
     return field;
 }
 
 void WriteFixedWidthTable(const FileSystem& files, const std::string& path,
                           const std::vector<std::vector<std::string>>& grid) {
+    files.writeLines(path, fixedWidthTableLines(path, grid));
+}
+
+std::vector<std::string> fixedWidthTableLines(const std::string& path,
+                                              const std::vector<std::vector<std::string>>& grid) {
     std::vector<std::string> lines;
     lines.reserve(grid.size());
     for (const auto& row : grid) {
@@ -146,7 +168,7 @@ void WriteFixedWidthTable(const FileSystem& files, const std::string& path,
         }
         lines.push_back(std::move(line));
     }
-    files.writeLines(path, lines);
+    return lines;
 }
 
 }  // namespace tirvo

@@ -46,13 +46,22 @@ void WriteTableFile(const FileSystem& files, const std::string& path, const std:
                     const std::vector<std::string>& caseLabels,
                     const std::vector<std::vector<std::string>>& cells);
 
+// The lines WriteTableFile writes, refused in the same way; path only names the file in
+// the error.
+std::vector<std::string> tableFileLines(const std::string& path, const std::string& title,
+                                        const std::vector<std::string>& conditionLabels,
+                                        const std::vector<std::string>& caseLabels,
+                                        const std::vector<std::vector<std::string>>& cells);
+
 // The fixed-width copy of a grid, its header row first: every cell a 5-character field
 // after one blank. A field that would hold a line break is refused as in WriteTableFile.
 void WriteFixedWidthTable(const FileSystem& files, const std::string& path,
                           const std::vector<std::vector<std::string>>& grid);
+std::vector<std::string> fixedWidthTableLines(const std::string& path,
+                                              const std::vector<std::vector<std::string>>& grid);
 
 // The cell's text without its leading blanks, left-aligned in five characters, cut after
-// the fifth.
+// the fifth; characters are UTF-8 characters, not bytes.
 std::string fixedWidthField(std::string_view cell);
 
 }  // namespace tirvo

@@ -22,6 +22,41 @@ bool isBlank(std::string_view line) {
     return trim(line).empty();
 }
 
+// A version-7 position field: a number with blanks around it, or blanks only.
+bool isVersion7PositionField(std::string_view field) {
+    const std::string position = trim(field);
+    return position.empty() || isDigits(position);
+}
+
+// A number at one end of a field of that width, left- or right-aligned as version 7 writes
+// its positions; a field that the line's end cuts short is filled with blanks.
+bool isAlignedNumber(std::string_view field, size_t width) {
+    std::string text(field.substr(0, width));
+    text.resize(width, ' ');
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    const size_t last = text.find_last_not_of(' ');
+    return (first == 0 || last == width - 1) && isDigits(text.substr(first, last - first + 1));
+}
+
+// A number right-aligned in five characters, as the current code line holds a position.
+bool isRightAlignedNumber(std::string_view field) {
+    return field.size() == 5 && field.back() != ' ' && isAlignedNumber(field, 5);
+}
+
+// Both fields of the current code line: characters 1-5 and 6-10, each right-aligned.
+bool fitsCurrentCodeLine(std::string_view line) {
+    return line.size() >= 10 && isRightAlignedNumber(line.substr(0, 5)) &&
+           isRightAlignedNumber(line.substr(5, 5));
+}
+
+// "|" ends a master entry's code and ";" a data table's cell.
+bool holdsSeparator(std::string_view code) {
+    return code.find_first_of("|;") != std::string_view::npos;
+}
+
 // A current memo line: the three markers in their order.
 bool hasMemoMarkers(std::string_view line) {
     const auto a = line.find("|a|");
@@ -29,10 +64,23 @@ bool hasMemoMarkers(std::string_view line) {
     return b != std::string_view::npos && line.find("|c|", b + 3) != std::string_view::npos;
 }
 
-// A current master entry: the code, "|" and a count.
+// A current master entry: the code, "|" and a count, which may be missing.
 bool isMasterEntry(std::string_view line) {
     const auto bar = line.rfind('|');
-    return bar != std::string_view::npos && isDigits(line.substr(bar + 1));
+    return bar != std::string_view::npos &&
+           (bar + 1 == line.size() || isDigits(line.substr(bar + 1)));
+}
+
+std::string codeOfCodeLine(std::string_view line) {
+    return trim(copyText(line, 21, 60));
+}
+
+std::string codeOfMasterLine(std::string_view line) {
+    return trim(copyText(line, 1, 80));
+}
+
+std::string codeOfMemoLine(std::string_view line) {
+    return trim(copyText(line, 75, 60));
 }
 
 std::string codeLine(std::string_view line, bool& fits) {
@@ -40,7 +88,7 @@ std::string codeLine(std::string_view line, bool& fits) {
     std::string end;
     fits = version7Position(copyText(line, 1, 10), start) &&
            version7Position(copyText(line, 11, 10), end);
-    return start + end + ToUtf8(trim(copyText(line, 21, 60)));
+    return start + end + ToUtf8(codeOfCodeLine(line));
 }
 
 std::string masterLine(std::string_view line) {
@@ -49,7 +97,7 @@ std::string masterLine(std::string_view line) {
     }
     std::string count = trim(copyText(line, 81, 10));
     // An entry without a count still needs one for the readers that take the count.
-    return ToUtf8(trim(copyText(line, 1, 80))) + "|" + (count.empty() ? "0" : count);
+    return ToUtf8(codeOfMasterLine(line)) + "|" + (count.empty() ? "0" : count);
 }
 
 std::string memoLine(std::string_view line, bool& fits) {
@@ -66,22 +114,29 @@ std::string memoLine(std::string_view line, bool& fits) {
     if (!text.empty() && !endsWith(text, "@")) {
         text += '@';
     }
-    return ToUtf8(file) + "|a|" + position + "|b|" + ToUtf8(trim(copyText(line, 75, 60))) + "|c|" +
+    return ToUtf8(file) + "|a|" + position + "|b|" + ToUtf8(codeOfMemoLine(line)) + "|c|" +
            ToUtf8(text);
 }
 
+// The parts of one kind of file that its conversion needs.
+struct Version7Layout {
+    bool (*isRecord)(std::string_view line);
+    std::string (*codeOf)(std::string_view line);
+    std::string (*convert)(std::string_view line, bool& fits);
+};
+
 // Converts every line when the file is in the version-7 layout, stopping at the first line
-// that cannot be converted.
-template <class IsRecord, class Convert>
-Version7Conversion convertFile(const std::vector<std::string>& lines, IsRecord isRecord,
-                               Convert convert) {
+// that cannot be converted. A code holding a separator would be read back as another code,
+// so such a file is not converted at all.
+Version7Conversion convertFile(const std::vector<std::string>& lines,
+                               const Version7Layout& layout) {
     Version7Conversion result;
     bool anyRecord = false;
     for (const auto& line : lines) {
         if (isBlank(line)) {
             continue;
         }
-        if (!isRecord(line)) {
+        if (!layout.isRecord(line)) {
             return result;
         }
         anyRecord = true;
@@ -89,10 +144,25 @@ Version7Conversion convertFile(const std::vector<std::string>& lines, IsRecord i
     if (!anyRecord) {
         return result;
     }
+    auto& refused = result.refusedCodes;
+    for (const auto& line : lines) {
+        const std::string code = layout.codeOf(line);
+        if (!holdsSeparator(code)) {
+            continue;
+        }
+        std::string shown = ToUtf8(code);
+        if (std::find(refused.begin(), refused.end(), shown) == refused.end()) {
+            refused.push_back(std::move(shown));
+        }
+    }
+    if (!refused.empty()) {
+        result.outcome = Version7Conversion::Outcome::SeparatorInCode;
+        return result;
+    }
     result.lines.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         bool fits = true;
-        result.lines.push_back(convert(lines[i], fits));
+        result.lines.push_back(layout.convert(lines[i], fits));
         if (!fits) {
             result.outcome = Version7Conversion::Outcome::Refused;
             result.refusedLine = static_cast<int>(i + 1);
@@ -131,7 +201,21 @@ bool version7Position(std::string_view field, std::string& position) {
 }
 
 bool isVersion7CodeLine(std::string_view line) {
-    return isDigits(trim(copyText(line, 1, 10))) && isDigits(trim(copyText(line, 11, 10)));
+    // Told by the widths of the fields: each holds its number at one end of its ten
+    // characters. A converted line has its two numbers in the first ten.
+    const std::string start = copyText(line, 1, 10);
+    const std::string end = copyText(line, 11, 10);
+    const bool startBlank = start.find_first_not_of(' ') == std::string::npos;
+    const bool endBlank = end.find_first_not_of(' ') == std::string::npos;
+    if ((!startBlank && !isAlignedNumber(start, 10)) || (!endBlank && !isAlignedNumber(end, 10))) {
+        return false;
+    }
+    if (!startBlank && !endBlank) {
+        return true;
+    }
+    // One field blank, as in a line cut short after its start: not a line that the current
+    // layout reads as well, such as a converted one whose end is 10000 or more.
+    return startBlank != endBlank && !fitsCurrentCodeLine(line);
 }
 
 bool isVersion7MasterLine(std::string_view line) {
@@ -142,22 +226,23 @@ bool isVersion7MasterLine(std::string_view line) {
 
 bool isVersion7MemoLine(std::string_view line) {
     return !hasMemoMarkers(line) && !trim(copyText(line, 1, 64)).empty() &&
-           isDigits(trim(copyText(line, 65, 10)));
+           isVersion7PositionField(copyText(line, 65, 10));
 }
 
 Version7Conversion convertVersion7CodeFile(const std::vector<std::string>& lines) {
-    return convertFile(lines, isVersion7CodeLine, codeLine);
+    return convertFile(lines, {isVersion7CodeLine, codeOfCodeLine, codeLine});
 }
 
 Version7Conversion convertVersion7MasterCodeFile(const std::vector<std::string>& lines) {
-    return convertFile(lines, isVersion7MasterLine, [](std::string_view line, bool& fits) {
-        fits = true;
-        return masterLine(line);
-    });
+    return convertFile(
+        lines, {isVersion7MasterLine, codeOfMasterLine, [](std::string_view line, bool& fits) {
+                    fits = true;
+                    return masterLine(line);
+                }});
 }
 
 Version7Conversion convertVersion7MemoFile(const std::vector<std::string>& lines) {
-    return convertFile(lines, isVersion7MemoLine, memoLine);
+    return convertFile(lines, {isVersion7MemoLine, codeOfMemoLine, memoLine});
 }
 
 }  // namespace tirvo

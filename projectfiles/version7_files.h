@@ -24,21 +24,26 @@ struct Version7Project {
 // file catalog that is no plain file name.
 Version7Project readVersion7ProjectFile(const FileSystem& files, const std::string& path);
 
-// What a file turned out to be. A file is in the version-7 layout when it holds at least
-// one record of that layout and nothing else but blank lines; anything else (a file
-// converted already, a current project's file) is left as it is.
+// What a file turned out to be. A file is in the version-7 layout when it holds records of
+// that layout and nothing else but blank lines, told apart from the current layout by the
+// widths of their fields; anything else (a file converted already, a current project's
+// file) is left as it is.
 struct Version7Conversion {
-    enum class Outcome { Converted, NotVersion7, Refused };
+    // Refused: a position that does not fit; SeparatorInCode: codes that hold "|" or ";",
+    // which the current files would read as other codes. Neither converts anything.
+    enum class Outcome { Converted, NotVersion7, Refused, SeparatorInCode };
     Outcome outcome = Outcome::NotVersion7;
-    std::vector<std::string> lines;  // the converted lines
-    int refusedLine = 0;             // counted from 1: a line that cannot be converted
+    std::vector<std::string> lines;         // the converted lines
+    int refusedLine = 0;                    // counted from 1: a line that cannot be converted
+    std::vector<std::string> refusedCodes;  // each once, in their order, in UTF-8
 };
 
 Version7Conversion convertVersion7CodeFile(const std::vector<std::string>& lines);
 Version7Conversion convertVersion7MasterCodeFile(const std::vector<std::string>& lines);
 Version7Conversion convertVersion7MemoFile(const std::vector<std::string>& lines);
 
-// The record tests and conversions of single lines, for the file conversions above.
+// The record tests and conversions of single lines, for the file conversions above. A
+// position field may be blank; a code line needs at least one of its two.
 bool isVersion7CodeLine(std::string_view line);
 bool isVersion7MasterLine(std::string_view line);
 bool isVersion7MemoLine(std::string_view line);

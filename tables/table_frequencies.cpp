@@ -1,5 +1,6 @@
 // The frequency mode of the table analysis: the counts in the grid, and a one-level table
 // saved as a result text and a data table.
+#include "core/file_batch.h"
 #include "core/own_texts.h"
 #include "core/report.h"
 #include "core/strings.h"
@@ -83,12 +84,18 @@ void Tf_taban::saveTable(const AnalysedTable& table, size_t headerLines) {
         }
     }
     const std::vector<std::string> result = resultTextLines(header, grid);
-    const std::vector<std::string> dataTable = dataTableLines(grid);
     const std::string name = Edit1.Text();
-    files_.writeLines(reportFilePath(run_), result);
-    files_.writeLines(FileSystem::join(run_.ResDir, resultTextName(name)), result);
-    run_.ReportLines = dataTable;
-    files_.writeLines(FileSystem::join(run_.ResDir, dataTableName(name)), run_.ReportLines);
+    const std::string reportPath = reportFilePath(run_);
+    const std::string resultPath = FileSystem::join(run_.ResDir, resultTextName(name));
+    const std::string dataTablePath = FileSystem::join(run_.ResDir, dataTableName(name));
+    run_.ReportLines = dataTableLines(grid);
+    // One save: a result text without its data table, or a report of another save, would
+    // tell of a table that is not on the disk.
+    FileBatch batch(files_);
+    batch.add(reportPath, [&] { files_.writeLines(reportPath, result); });
+    batch.add(resultPath, [&] { files_.writeLines(resultPath, result); });
+    batch.add(dataTablePath, [&] { files_.writeLines(dataTablePath, run_.ReportLines); });
+    batch.write();
 }
 
 void Tf_taban::MessBtnClick() {

@@ -73,10 +73,15 @@ bool bindSpinEdit(Control& control, QObject& target, Binding& binding) {
                          update();
                      });
     // Leaving a half-typed field, the spin box shows its last number again; so does the model.
+    // Then the window may correct what the field holds.
     QObject::connect(widget, &QSpinBox::editingFinished, binding.context(),
                      [model, widget, &binding, update] {
                          if (fromQt(widget->text()) != model->Text()) {
                              binding.invoke([&] { model->userEdit(fromQt(widget->text())); });
+                             update();
+                         }
+                         if (model->OnExit) {
+                             binding.invoke([&] { model->userExit(); });
                              update();
                          }
                      });

@@ -125,6 +125,54 @@ TEST_F(ConvertTest, ASecondRunChangesNothingAndNamesTheFilesLeftAlone) {
               (std::vector<std::string>{"Memos: study.tme", OwnTexts::kLeftUnchangedMark}));
 }
 
+// Lines of version 7 cut short after a position, and memos without a position, are told
+// from the current layouts by the widths of their fields.
+TEST_F(ConvertTest, ConvertsLinesWithABlankPositionField) {
+    dir.write("study/cod/talk.tco", "       100       250\r\n       300\r\n12\r\n\r\n");
+    dir.write("study/cod/study.tme",
+              "talk.wav" + std::string(56, ' ') + std::string(10, ' ') + "Joy\r\n");
+    convertAll(*open());
+    EXPECT_EQ(dir.read("study/cod/talk.tco"),
+              "  100  250\r\n  300     \r\n   12     \r\n          \r\n");
+    EXPECT_EQ(dir.read("study/cod/study.tme"), "talk.mp3|a|     |b|Joy|c|\r\n");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(ConvertTest, AMasterCodeFileWithEntriesWithoutACountIsCurrent) {
+    dir.write("study/cod/study.tmc", "Anger|\r\nJoy|\r\n");
+    convertAll(*open());
+    EXPECT_EQ(dir.read("study/cod/study.tmc"), "Anger|\r\nJoy|\r\n");
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{OwnTexts::kLeftUnchanged + "\r   study.tmc"});
+}
+
+// A code holding "|" or ";" would come back as another code: its file stays as it is, the
+// others are converted, and the message names the file and its codes.
+TEST_F(ConvertTest, AFileWithACodeHoldingASeparatorIsLeftUnchangedAndItsCodesNamed) {
+    const std::string talk = "         5        20A|B\r\n        10        15x;y\r\n";
+    const std::string master = std::string("Anger") + std::string(75, ' ') + "         1\r\n" +
+                               "A|B" + std::string(77, ' ') + "         2\r\n";
+    dir.write("study/cod/talk.tco", talk);
+    dir.write("study/cod/study.tmc", master);
+    auto window = open();
+    window->Flb.userClick(window->Flb.indexOf("study.prj"));
+    window->OKBtn.click();
+    EXPECT_EQ(dir.read("study/cod/talk.tco"), talk);
+    EXPECT_EQ(dir.read("study/cod/interview 1.tco"), expected().at("interview 1.tco"));
+    EXPECT_EQ(window->Ocode.Items().back(), OwnTexts::kSeparatorInVersion7CodeMark);
+    EXPECT_TRUE(window->ContBtn.visible());
+    window->ContBtn.click();
+    EXPECT_EQ(dir.read("study/cod/study.tmc"), master);
+    EXPECT_EQ(dir.read("study/cod/study.tme"), expected().at("study.tme"));
+    EXPECT_EQ(window->Ocode.Items(),
+              (std::vector<std::string>{"Master code file: study.tmc",
+                                        OwnTexts::kSeparatorInVersion7CodeMark}));
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{
+                  OwnTexts::kSeparatorInVersion7Code + "\r   talk.tco:\r      A|B\r      x;y",
+                  OwnTexts::kSeparatorInVersion7Code + "\r   study.tmc:\r      A|B"}));
+}
+
 TEST_F(ConvertTest, AFileThatCannotBeConvertedStopsTheRunBeforeAnythingIsWritten) {
     dir.write("study/cod/talk.tco", "    123456        20X\r\n");
     const auto before = codeFolder();

@@ -24,6 +24,9 @@ TEST(Names, AFileNameMustStayOneNameInOneFolder) {
         {".hidden", OwnTexts::kNameWithLeadingDot},
         {".", OwnTexts::kNameWithLeadingDot},
         {"..", OwnTexts::kNameWithLeadingDot},
+        {"", OwnTexts::kNameEmpty},
+        {"   ", OwnTexts::kNameEmpty},
+        {" x ", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fileNameProblem(c.name), c.problem) << c.name;

@@ -237,6 +237,18 @@ TEST_F(ConversionWindowTest, ANameWithAPathSeparatorIsRefused) {
     EXPECT_FALSE(w().closing());
 }
 
+TEST_F(ConversionWindowTest, ANameWithNothingBeforeItsFirstDotIsRefused) {
+    open();
+    load("survey_DT.csv");
+    w().OKBtn2.click();
+    for (const char* typed : {"..", ".hidden", "   ", " .x", "../up"}) {
+        save(typed);
+    }
+    EXPECT_EQ(dialogs.texts(), Lines(5, OwnTexts::kNameEmpty));
+    EXPECT_EQ(dir.entries("s/res"), Lines{"survey_DT.csv"});
+    EXPECT_FALSE(w().closing());
+}
+
 TEST_F(ConversionWindowTest, HelpExplainsTheConversion) {
     open();
     load("survey_DT.csv");

@@ -318,6 +318,28 @@ TEST_F(MinimizationWindowTest, PrintAndSaveWriteTheGridAsAReport) {
     EXPECT_TRUE(run.ReportLines.empty());
 }
 
+// A label line after the cases shows its labels in the header; each is cut to five
+// characters, never inside one.
+TEST_F(MinimizationWindowTest, PrintAndSaveCutTheCellsByCharacters) {
+    const std::string label =
+        "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"
+        "x";
+    dir.write("s/res/umlaut_TT.csv",
+              ";A;B\r\n1;A;B\r\n2;a;b\r\n2;" + label + "yz;" + "\xC3\xA9t\xC3\xA9\r\n");
+    open(Criterion::True);
+    select("umlaut_TT.csv");
+    ASSERT_EQ(w().SG.Cells(1, 0), label + "yz");
+    w().Print1.click();
+    Lines lines = reportLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "      " + label + "\xC3\xA9t\xC3\xA9  ");
+    EXPECT_EQ(lines[1], " 1    A    B    ");
+    w().Save1.click();
+    lines = reportLines();
+    EXPECT_EQ(lines[0], "      ; " + label + "; \xC3\xA9t\xC3\xA9  ");
+    EXPECT_EQ(lines[2], " 2    ; a    ; b    ");
+}
+
 TEST_F(MinimizationWindowTest, HelpTellsHowToChooseTheCriterion) {
     open(Criterion::False);
     select("abc_TT.csv");

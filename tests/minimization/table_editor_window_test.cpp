@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/handler_guard.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,11 +27,22 @@ protected:
         run.ResDir = dir.at("s/res");
         run.ProjectName = "p";
     }
-    Tf_impldw& open(int mode) {
+    Tf_impldw& open(int mode, const FileSystem& on) {
         run.TaskCode = mode;
-        window = std::make_unique<Tf_impldw>(run, dialogs, files, starter);
+        window = std::make_unique<Tf_impldw>(run, dialogs, on, starter);
         window->shown();
         return *window;
+    }
+    Tf_impldw& open(int mode) { return open(mode, files); }
+    // Enter, as the window's dialog takes it: it presses the default button that shows.
+    void pressEnter() {
+        for (const auto& [name, control] : w().controls()) {
+            auto* button = dynamic_cast<Button*>(control);
+            if (button != nullptr && button->Default() && button->showing()) {
+                button->click();
+                return;
+            }
+        }
     }
     Tf_impldw& w() { return *window; }
     // Types the cells row by row, case 1 first.
@@ -200,6 +213,88 @@ TEST_F(TableEditorTest, TheCountsReshapeTheGridAndKeepTheCellsTheyHide) {
     EXPECT_EQ(w().SG.Cells(2, 5), "5");
 }
 
+// The field shows the count the grid holds: a number above the range at once, since typing
+// on cannot bring it back, and any other when the user leaves the field.
+TEST_F(TableEditorTest, TheCountFieldsShowWhatTheGridHolds) {
+    struct Case {
+        const char* name;
+        bool cases;  // sprow, else spcol
+        const char* typed;
+        bool leave;
+        const char* shown;
+        int count;
+    };
+    const Case cases[] = {
+        {"conditions above the range", false, "20", false, "12", 12},
+        {"cases above the range", true, "5000", false, "1000", 1000},
+        {"conditions within", false, "7", true, "7", 7},
+        {"cases below the range while typing", true, "1", false, "1", 2},
+        {"cases below the range, left", true, "1", true, "2", 2},
+        {"conditions below the range, left", false, "0", true, "2", 2},
+        {"an empty field, left", false, "", true, "3", 3},
+        {"no number, left", true, "-", true, "3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(Tf_impldw::kWriteDataTable);
+        w().sprow.userEdit("3");
+        w().spcol.userEdit("3");
+        SpinEdit& field = c.cases ? w().sprow : w().spcol;
+        field.userEdit(c.typed);
+        if (c.leave) {
+            field.userExit();
+        }
+        EXPECT_EQ(field.Text(), c.shown);
+        EXPECT_EQ(c.cases ? w().caseCount() : w().conditionCount(), c.count);
+        EXPECT_EQ(c.cases ? w().SG.RowCount() : w().SG.ColCount(), c.count + 1);
+    }
+}
+
+struct TypedCellCase {
+    const char* name;
+    int mode;
+    const char* typed;
+    const char* kept;
+    const char* leftOut;  // empty: nothing left out, no message
+};
+void PrintTo(const TypedCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TableEditorTypedCellTest : public TableEditorTest,
+                                 public ::testing::WithParamInterface<TypedCellCase> {};
+
+// A character that has no place in the cell is left out, and the message names the cell and
+// why at once, not as an empty cell when OK is pressed.
+TEST_P(TableEditorTypedCellTest, ACellSaysAtOnceWhatItLeftOut) {
+    const TypedCellCase& c = GetParam();
+    open(c.mode);
+    ASSERT_TRUE(w().SG.userEditCell(2, 1, c.typed));
+    EXPECT_EQ(w().SG.Cells(2, 1), c.kept);
+    const bool truth = c.mode == Tf_impldw::kWriteTruthTable;
+    const std::string rule = truth ? OwnTexts::kTruthCellRule1 + "B" + OwnTexts::kTruthCellRule2 +
+                                         "B" + OwnTexts::kTruthCellRule3 + "b" +
+                                         OwnTexts::kTruthCellRule4
+                                   : OwnTexts::kDataCellRule;
+    EXPECT_EQ(dialogs.texts(),
+              *c.leftOut == 0
+                  ? Lines{}
+                  : Lines{OwnTexts::kTableCell1 + "1" + OwnTexts::kTableCell2 + "B" +
+                          OwnTexts::kTableCellQuote + c.typed + OwnTexts::kTableCellLeftOut1 +
+                          c.leftOut + OwnTexts::kTableCellLeftOut2 + rule});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TableEditorTypedCellTest,
+                         ::testing::Values(TypedCellCase{"truthLetter", 151, "B", "B", ""},
+                                           TypedCellCase{"truthX", 151, "x", "", "x"},
+                                           TypedCellCase{"truthMixed", 151, "b1;x", "b", "1;x"},
+                                           TypedCellCase{"truthUmlaut", 151, "\xC3\xA4", "",
+                                                         "\xC3\xA4"},
+                                           TypedCellCase{"dataNumber", 150, "-12 ", "-12 ", ""},
+                                           TypedCellCase{"dataDecimal", 150, "1.5", "15", "."},
+                                           TypedCellCase{"dataLetters", 150, "x", "", "x"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TableEditorTest, ACellKeepsOnlyTheCharactersOfItsKind) {
     open(Tf_impldw::kWriteTruthTable);
     w().SG.userEditCell(1, 1, "a1;x");
@@ -280,8 +375,12 @@ TEST_F(TableEditorTest, OkBeforeAFileIsLoadedSaysThatNoneIsChosen) {
 
 struct NameCase {
     const char* typed;
-    const char* saved;  // empty: refused
+    const char* saved;    // empty: refused
+    std::string refusal;  // the message of a refused name
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
 
 class TableEditorNameTest : public TableEditorTest,
                             public ::testing::WithParamInterface<NameCase> {};
@@ -295,19 +394,27 @@ TEST_P(TableEditorNameTest, SavesUnderTheNameBeforeItsFirstDot) {
         EXPECT_TRUE(dir.exists(std::string("s/res/") + c.saved)) << c.saved;
         EXPECT_EQ(w().modalResult(), ModalResult::Ok);
     } else {
-        EXPECT_EQ(dialogs.texts(), Lines{OwnTexts::kNameWithSeparator});
+        EXPECT_EQ(dialogs.texts(), Lines{c.refusal});
+        EXPECT_EQ(w().e_name.Text(), c.typed);
         EXPECT_TRUE(dir.entries("s/res").empty());
         EXPECT_TRUE(dir.entries("s/cod").empty());
         EXPECT_FALSE(w().closing());
     }
 }
 
+// The name is what stands before the first ".", blanks included; nothing before it, or
+// blanks alone, would save a table named by its suffix.
 INSTANTIATE_TEST_SUITE_P(Names, TableEditorNameTest,
-                         ::testing::Values(NameCase{"survey.old", "survey_DT.csv"},
-                                           NameCase{".hidden", "_DT.csv"},
-                                           NameCase{"two words", "two words_DT.csv"},
-                                           NameCase{"../up", "_DT.csv"}, NameCase{"sub/t", ""},
-                                           NameCase{"sub\\t", ""}));
+                         ::testing::Values(NameCase{"survey.old", "survey_DT.csv", ""},
+                                           NameCase{"two words", "two words_DT.csv", ""},
+                                           NameCase{" padded", " padded_DT.csv", ""},
+                                           NameCase{".hidden", "", OwnTexts::kNameEmpty},
+                                           NameCase{"..", "", OwnTexts::kNameEmpty},
+                                           NameCase{"../up", "", OwnTexts::kNameEmpty},
+                                           NameCase{"   ", "", OwnTexts::kNameEmpty},
+                                           NameCase{"  .old", "", OwnTexts::kNameEmpty},
+                                           NameCase{"sub/t", "", OwnTexts::kNameWithSeparator},
+                                           NameCase{"sub\\t", "", OwnTexts::kNameWithSeparator}));
 
 TEST_F(TableEditorTest, AnEmptyNameSavesNothing) {
     open(Tf_impldw::kWriteDataTable);
@@ -347,6 +454,73 @@ INSTANTIATE_TEST_SUITE_P(Answers, TableEditorOverwriteTest,
                          ::testing::Values(OverwriteCase{Answer::Yes, true, "old"},
                                            OverwriteCase{Answer::No, false, ""},
                                            OverwriteCase{Answer::Closed, false, "old"}));
+
+// Enter in the name field presses the panel's Save button, never OK, which would empty the
+// name.
+TEST_F(TableEditorTest, EnterInTheNameFieldSavesAsTheSaveButtonDoes) {
+    open(Tf_impldw::kWriteDataTable);
+    fill({{"1", "2"}, {"3", "4"}});
+    EXPECT_TRUE(w().OKBtn.Default());
+    EXPECT_FALSE(w().b_savo.Default());
+    w().OKBtn.click();
+    EXPECT_FALSE(w().OKBtn.Default());
+    EXPECT_TRUE(w().b_savo.Default());
+    pressEnter();
+    EXPECT_TRUE(w().p_name.visible());
+    EXPECT_FALSE(w().closing());
+    w().b_savc.click();
+    EXPECT_TRUE(w().OKBtn.Default());
+    EXPECT_FALSE(w().b_savo.Default());
+
+    w().OKBtn.click();
+    w().e_name.userEdit("typed");
+    dir.write("s/res/typed_DT.csv", "old\r\n");
+    dialogs.answer(Answer::Closed);
+    pressEnter();
+    EXPECT_EQ(w().e_name.Text(), "typed");
+    EXPECT_EQ(dir.read("s/res/typed_DT.csv"), "old\r\n");
+    dialogs.answer(Answer::Yes);
+    pressEnter();
+    EXPECT_EQ(dir.read("s/res/typed_DT.csv"), ";A;B\r\n1;1;2\r\n2;3;4\r\n");
+    EXPECT_EQ(w().modalResult(), ModalResult::Ok);
+}
+
+// The fixed-width copy and the table are one save: a write that fails, the first or the
+// second, leaves both as they were.
+TEST_F(TableEditorTest, AFailedWriteOfTheSaveLeavesTheCopyAndTheTableAsTheyWere) {
+    const auto contents = [this] {
+        Lines found;
+        for (const char* name : {"s/cod/t_DT.txt", "s/res/t_DT.csv"}) {
+            found.push_back(dir.exists(name) ? dir.read(name) : "-");
+        }
+        return found;
+    };
+    for (const bool earlier : {false, true}) {
+        for (int failing = 1; failing <= 2; ++failing) {
+            SCOPED_TRACE(std::string(earlier ? "over" : "without") + " an earlier table, write " +
+                         std::to_string(failing));
+            for (const char* name : {"s/cod/t_DT.txt", "s/res/t_DT.csv"}) {
+                files.remove(dir.at(name));
+            }
+            if (earlier) {
+                dir.write("s/cod/t_DT.txt", "old copy\r\n");
+                dir.write("s/res/t_DT.csv", "old;table\r\n");
+                dialogs.answer(Answer::Yes);
+            }
+            const Lines before = contents();
+            testing::FailingFileSystem disk;
+            open(Tf_impldw::kWriteDataTable, disk);
+            fill({{"1", "2"}, {"3", "4"}});
+            disk.failWrite(failing);
+            const HandlerGuard guard(dialogs);
+            EXPECT_FALSE(guard.run([&] { saveAs("t"); }));
+            EXPECT_EQ(dialogs.shown().back().kind, ScriptedDialogs::Kind::ErrorBox);
+            EXPECT_EQ(contents(), before);
+            EXPECT_FALSE(w().closing());
+            EXPECT_TRUE(starter.starts().empty());
+        }
+    }
+}
 
 TEST_F(TableEditorTest, TheSavePanelsCancelGoesBackToTheGrid) {
     open(Tf_impldw::kWriteDataTable);

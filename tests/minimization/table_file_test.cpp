@@ -239,7 +239,21 @@ TEST(WriteFixedWidthTable, FieldsAreLeftAlignedAndCut) {
     };
     for (const Case& c :
          {Case{"123456", "12345"}, Case{"  7", "7    "}, Case{"", "     "},
-          Case{"\t\x01 ab", "ab   "}, Case{"12345\r\n", "12345"}, Case{" -1 2", "-1 2 "}}) {
+          Case{"\t\x01 ab", "ab   "}, Case{"12345\r\n", "12345"}, Case{" -1 2", "-1 2 "},
+          // Five characters, not five bytes: no UTF-8 character is cut.
+          Case{"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"
+               "x",
+               "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"
+               "x"},
+          Case{"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"
+               "xy",
+               "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"
+               "x"},
+          Case{" \xC3\x84", "\xC3\x84    "},
+          Case{"\xE2\x82\xAC"
+               "12345",
+               "\xE2\x82\xAC"
+               "1234"}}) {
         EXPECT_EQ(fixedWidthField(c.cell), c.field) << c.cell;
     }
 }

@@ -51,6 +51,20 @@ TEST(Version7CodeFile, ConvertsEachLineInItsOrder) {
         {"unsorted, as read",
          {aligned("9", 10) + aligned("10", 10) + "B", aligned("1", 10) + aligned("2", 10) + "A"},
          {"    9   10B", "    1    2A"}},
+        // Lines shorter than 21 characters: the two position fields and an empty code.
+        {"only the start", {aligned("1234", 10)}, {" 1234     "}},
+        {"only the start, left-aligned and cut short", {"12"}, {"   12     "}},
+        {"a blank end field", {aligned("300", 10) + std::string(10, ' ')}, {"  300     "}},
+        {"a blank end field before a code",
+         {aligned("300", 10) + std::string(10, ' ') + "Joy"},
+         {"  300     Joy"}},
+        {"a blank start field", {std::string(10, ' ') + aligned("310", 10) + "X"}, {"       310X"}},
+        {"short lines only",
+         {aligned("100", 10) + aligned("250", 10), aligned("300", 10), ""},
+         {"  100  250", "  300     ", "          "}},
+        {"a line the current layout reads too, beside one it does not",
+         {padded("12345", 10) + padded("12346", 10) + "X", aligned("1", 10) + aligned("2", 10)},
+         {"1234512346X", "    1    2"}},
     };
     for (const auto& c : cases) {
         const Version7Conversion result = convertVersion7CodeFile(c.version7);
@@ -69,7 +83,13 @@ TEST(Version7CodeFile, AFileNotInTheLayoutIsNotConverted) {
         {"a current line beside a version-7 one",
          {aligned("1", 10) + aligned("2", 10) + "X", "   12   34Anger"}},
         {"no position", {"just a text"}},
-        {"only the start", {aligned("1234", 10)}},
+        {"blank position fields", {std::string(20, ' ') + "Anger"}},
+        // Lines the current layout reads as well, by the widths of their fields.
+        {"a current line with a blank end field", {"  120     "}},
+        {"a current line with a blank end field and a number for its code", {"  120     7"}},
+        {"a current line with five-digit positions and no code", {"1234512345"}},
+        {"a converted line", {"  120  130Anger"}},
+        {"a number inside its field, at neither end", {"   12     " + aligned("34", 10) + "X"}},
         {"no coding at all", {}},
         {"blank lines only", {"", "   "}},
     };
@@ -95,6 +115,12 @@ TEST(Version7CodeFile, ItsConversionIsNoLongerInTheLayout) {
     const Version7Conversion once = convertVersion7CodeFile(lines);
     ASSERT_EQ(once.outcome, Outcome::Converted);
     EXPECT_EQ(convertVersion7CodeFile(once.lines).outcome, Outcome::NotVersion7);
+
+    const Lines cutShort{aligned("300", 10), aligned("400", 10) + std::string(10, ' ') + "7"};
+    const Version7Conversion shortOnce = convertVersion7CodeFile(cutShort);
+    ASSERT_EQ(shortOnce.outcome, Outcome::Converted);
+    EXPECT_EQ(shortOnce.lines, (Lines{"  300     ", "  400     7"}));
+    EXPECT_EQ(convertVersion7CodeFile(shortOnce.lines).outcome, Outcome::NotVersion7);
 }
 
 TEST(Version7MasterCodeFile, ConvertsEachEntry) {
@@ -121,6 +147,8 @@ TEST(Version7MasterCodeFile, AFileNotInTheLayoutIsNotConverted) {
         Lines lines;
     } cases[] = {
         {"a current master code file", {"Anger|12", "Joy|3"}},
+        {"a current entry without a count", {"Anger|"}},
+        {"current entries without counts", {"Anger|", "", "Joy|"}},
         {"a current entry beside a version-7 one",
          {padded("Anger", 80) + aligned("1", 10), "Joy|3"}},
         {"a count that is no number", {padded("Anger", 80) + aligned("many", 10)}},
@@ -168,6 +196,10 @@ TEST(Version7MemoFile, ConvertsEachMemo) {
         {"an empty line stays empty",
          {memo("a.mp3", aligned("1", 10), "Joy", "t"), ""},
          {"a.mp3|a|    1|b|Joy|c|t@", ""}},
+        {"a blank position field",
+         {memo("a.mp3", std::string(10, ' '), "Joy", "t")},
+         {"a.mp3|a|     |b|Joy|c|t@"}},
+        {"a line that ends before its position", {"talk.wav"}, {"talk.mp3|a|     |b||c|"}},
     };
     for (const auto& c : cases) {
         const Version7Conversion result = convertVersion7MemoFile(c.version7);
@@ -184,7 +216,7 @@ TEST(Version7MemoFile, AFileNotInTheLayoutIsNotConverted) {
         {"a current memo file", {"a.mp3|a|  125|b|Joy|c|one@two@"}},
         {"a current memo whose text has digits where a position would stand",
          {"a.mp3|a|  125|b|Joy|c|" + std::string(42, 'x') + "      2023 and more@"}},
-        {"no position", {memo("a.mp3", std::string(10, ' '), "Joy", "t")}},
+        {"a position that is no number", {memo("a.mp3", padded("12a", 10), "Joy", "t")}},
         {"no data file", {memo("", aligned("1", 10), "Joy", "t")}},
         {"nothing", {}},
     };
@@ -198,6 +230,36 @@ TEST(Version7MemoFile, APositionAboveWhatFiveCharactersHoldIsRefused) {
         convertVersion7MemoFile({memo("a.mp3", aligned("123456", 10), "Joy", "t")});
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.refusedLine, 1);
+}
+
+// The current files end a code at "|" and a data table's cell at ";": such a code would be
+// read back as another one, so the file is not converted and the codes are named.
+TEST(Version7Files, ACodeWithASeparatorLeavesItsFileUnconverted) {
+    const struct {
+        const char* what;
+        Version7Conversion (*convert)(const Lines&);
+        Lines lines;
+    } cases[] = {
+        {"code file",
+         convertVersion7CodeFile,
+         {aligned("1", 10) + aligned("2", 10) + "A|B", aligned("3", 10) + aligned("4", 10) + "Joy",
+          aligned("5", 10) + aligned("6", 10) + "x;y",
+          aligned("7", 10) + aligned("8", 10) + "A|B"}},
+        {"master code file",
+         convertVersion7MasterCodeFile,
+         {padded("A|B", 80) + aligned("1", 10), padded("Joy", 80) + aligned("2", 10),
+          padded("x;y", 80)}},
+        {"memo file",
+         convertVersion7MemoFile,
+         {memo("a.mp3", aligned("1", 10), "A|B", "t"), memo("a.mp3", aligned("2", 10), "Joy", "t"),
+          memo("b.mp3", aligned("3", 10), "x;y", "t|u;v")}},
+    };
+    for (const auto& c : cases) {
+        const Version7Conversion result = c.convert(c.lines);
+        EXPECT_EQ(result.outcome, Outcome::SeparatorInCode) << c.what;
+        EXPECT_EQ(result.refusedCodes, (Lines{"A|B", "x;y"})) << c.what;
+        EXPECT_TRUE(result.lines.empty()) << c.what;
+    }
 }
 
 TEST(Version7ProjectFile, NamesTheProjectAndItsCatalog) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/handler_guard.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "minimization/table_file.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/tables/table_analysis_fixture.h"
 
 namespace tirvo {
@@ -181,6 +183,48 @@ TEST_F(TableAnalysisWindow, ReplacesTheFilesOfAnEarlierSave) {
     EXPECT_EQ(dir.entries("s/res"), (Lines{"ONE_dt.csv", "one.txt", "work.}}}"}));
     EXPECT_EQ(dir.read("s/res/ONE_dt.csv"), expected("one_DT.csv"));
     EXPECT_EQ(run.ReportLines, files.readLines(dir.at("s/res/ONE_dt.csv")));
+}
+
+// The report, the result text and the data table are one save: a write that fails leaves
+// each of them as it was before, whichever of them it is.
+TEST_F(TableAnalysisWindow, AFailedWriteOfTheSaveLeavesAllThreeFilesAsTheyWere) {
+    dialogs.answer(Answer::No);
+    analyse(Tf_taban::kFrequencyMode, "one.tta");
+    const std::string counted = report();
+    const auto contents = [this] {
+        Lines found;
+        for (const char* name : {"s/res/work.}}}", "s/res/one.txt", "s/res/one_DT.csv"}) {
+            found.push_back(dir.exists(name) ? dir.read(name) : "-");
+        }
+        return found;
+    };
+    // Write 1 is the report of the counts, before the question; 2 to 4 are the save.
+    for (const bool earlierSave : {false, true}) {
+        for (int failing = 2; failing <= 4; ++failing) {
+            SCOPED_TRACE(std::string(earlierSave ? "over" : "without") +
+                         " an earlier save, write " + std::to_string(failing));
+            for (const char* name : {"s/res/one.txt", "s/res/one_DT.csv"}) {
+                files.remove(dir.at(name));
+            }
+            if (earlierSave) {
+                dir.write("s/res/one.txt", "old\r\n");
+                dir.write("s/res/one_DT.csv", "old;A\r\n");
+            }
+            const Lines before{counted, earlierSave ? "old\r\n" : "-",
+                               earlierSave ? "old;A\r\n" : "-"};
+            testing::FailingFileSystem disk;
+            run.TaskCode = Tf_taban::kFrequencyMode;
+            window = std::make_unique<Tf_taban>(run, dialogs, disk, starter);
+            window->shown();
+            choose("one.tta");
+            dialogs.answer(Answer::Yes);
+            disk.failWrite(failing);
+            const HandlerGuard guard(dialogs);
+            EXPECT_FALSE(guard.run([&] { window->OKBtn.click(); }));
+            EXPECT_EQ(dialogs.shown().back().kind, testing::ScriptedDialogs::Kind::ErrorBox);
+            EXPECT_EQ(contents(), before);
+        }
+    }
 }
 
 // The reader takes every line after the first for a case, an empty one too.

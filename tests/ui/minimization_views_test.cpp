@@ -101,6 +101,31 @@ TEST_F(MinimizationViewsTest, TheTableEditorSavesATypedTable) {
     EXPECT_EQ(model.modalResult(), ModalResult::Ok);
 }
 
+TEST_F(MinimizationViewsTest, EnterInTheTableEditorsNameFieldSavesUnderTheTypedName) {
+    run.TaskCode = Tf_impldw::kWriteDataTable;
+    Tf_impldw model(run, dialogs, files, starter);
+    auto dialog = ui::buildTableEditorView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    QWidget& root = *dialog;
+    binding.invoke([&] {
+        for (int i = 1; i <= 2; ++i) {
+            for (int k = 1; k <= 2; ++k) {
+                model.SG.userEditCell(k, i, std::to_string(i * k));
+            }
+        }
+    });
+    click(root, "OKBtn");
+    auto* name = find<QLineEdit>(root, "e_name");
+    name->setFocus();
+    QTest::keyClicks(name, "typed");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/res/typed_DT.csv"), ";A;B\r\n1;1;2\r\n2;2;4\r\n");
+    EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+}
+
 TEST_F(MinimizationViewsTest, TheConversionConvertsAChosenTable) {
     Tf_impltr model(run, dialogs, files, starter);
     auto dialog = ui::buildConversionView(model);
