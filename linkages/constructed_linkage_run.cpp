@@ -68,7 +68,11 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         }
         run.report.insert(run.report.end(), std::make_move_iterator(findings.report.begin()),
                           std::make_move_iterator(findings.report.end()));
-        run.report.push_back(" " + intToStr(findings.confirmations) + MessageTexts[150]);
+        // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+        std::string count(" ");
+        count += intToStr(findings.confirmations);
+        count += MessageTexts[150];
+        run.report.push_back(std::move(count));
         run.confirmations += findings.confirmations;
         std::vector<std::string> found = eachOnce(findings.sequenceLines);
         if (!found.empty()) {

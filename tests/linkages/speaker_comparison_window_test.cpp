@@ -230,8 +230,10 @@ TEST_F(SpeakerComparisonWindow, TheProgressFollowsTheDataFiles) {
 TEST_F(SpeakerComparisonWindow, OneFileOfEightSetsTheProgressToTwelve) {
     Lines catalog;
     for (int i = 0; i < 8; ++i) {
-        catalog.push_back("n" + std::to_string(i) + ".txt");
-        dir.write("s/cod/n" + std::to_string(i) + ".tco", "");
+        std::string name("n");
+        name += std::to_string(i);
+        catalog.push_back(name + ".txt");
+        dir.write("s/cod/" + name + ".tco", "");
     }
     std::string text;
     for (const auto& entry : catalog) {
