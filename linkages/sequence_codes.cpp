@@ -187,10 +187,10 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     }
     // One batch: a write that fails puts back every file written before it.
     FileBatch batch(files);
-    for (const auto& [path, text] : writes) {
-        batch.add(path, [&files, &path, &text, &result, sequenceCode] {
-            files.writeText(path, text);
-            result.countInWrittenFiles += countSequenceCodeLines(text.lines, sequenceCode);
+    for (const auto& write : writes) {
+        batch.add(write.first, [&files, &write, &result, sequenceCode] {
+            files.writeText(write.first, write.second);
+            result.countInWrittenFiles += countSequenceCodeLines(write.second.lines, sequenceCode);
             ++result.filesWritten;
         });
     }
