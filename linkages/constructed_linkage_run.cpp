@@ -6,23 +6,24 @@
 #include "core/collation.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
 
 namespace tirvo {
 
 namespace {
 
-// The lines of found that the code file does not hold yet, each once, in the order found.
-std::vector<std::string> newLines(const std::vector<std::string>& codeLines,
-                                  const std::vector<std::string>& found) {
-    std::unordered_set<std::string_view> held(codeLines.begin(), codeLines.end());
-    std::vector<std::string> fresh;
+// The lines of found, each once, in the order found. Which of them the code file holds
+// already is left to the write-back, which also completes a run broken off before.
+std::vector<std::string> eachOnce(const std::vector<std::string>& found) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string> lines;
     for (const auto& line : found) {
-        if (held.insert(line).second) {
-            fresh.push_back(line);
+        if (seen.insert(line).second) {
+            lines.push_back(line);
         }
     }
-    return fresh;
+    return lines;
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         const std::string& entry = entries[i];
         const std::string path = codeFilePath(codDir, entry);
         std::vector<std::string> lines = files.readLines(path);
+        codesAsUtf8(lines);
         if (!std::is_sorted(lines.begin(), lines.end(), byOrder)) {
             sortLines(lines);
         }
@@ -66,11 +68,15 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         }
         run.report.insert(run.report.end(), std::make_move_iterator(findings.report.begin()),
                           std::make_move_iterator(findings.report.end()));
-        run.report.push_back(" " + intToStr(findings.confirmations) + MessageTexts[150]);
+        // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+        std::string count(" ");
+        count += intToStr(findings.confirmations);
+        count += MessageTexts[150];
+        run.report.push_back(std::move(count));
         run.confirmations += findings.confirmations;
-        std::vector<std::string> fresh = newLines(lines, findings.sequenceLines);
-        if (!fresh.empty()) {
-            run.sequenceLines.push_back({path, std::move(fresh)});
+        std::vector<std::string> found = eachOnce(findings.sequenceLines);
+        if (!found.empty()) {
+            run.sequenceLines.push_back({path, std::move(found)});
         }
     }
     return run;

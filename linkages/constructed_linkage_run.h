@@ -15,7 +15,7 @@ std::vector<std::string> constructedLinkageHeader(const std::string& catalogName
                                                   const ConstructedLinkage& linkage);
 
 // What a run over all code files found: the report lines after the header, and for each
-// code file the sequence-code lines it does not hold yet, each once.
+// code file the sequence-code lines of its confirmations, each once.
 struct ConstructedLinkageRun {
     std::vector<std::string> report;
     std::vector<SequenceCodeLines> sequenceLines;

@@ -57,6 +57,14 @@ private:
                         const std::string& code) const {
         return kIndent12 + op + "  " + span(line) + code;
     }
+    // A blank, the coding and its code as the file has it; appended rather than joined to a
+    // literal, in which GCC 12 sees a false overlap.
+    static std::string occurrence(const ParsedLine& line) {
+        std::string text(" ");
+        text += span(line);
+        text += line.codeText();
+        return text;
+    }
 
     void andAnd() {
         std::vector<int> seconds;
@@ -112,7 +120,7 @@ private:
             third_.startingIn(at(x).start, windowEnd(at(x), distance_), thirds);
             for (const int c : thirds) {
                 confirm();
-                report(" " + span(at(x)) + std::string(at(x).codeText()));
+                report(occurrence(at(x)));
                 report(kIndent12 + o3_ + " " + std::string(at(c).startField()) + " -" +
                        std::string(at(c).endField()) + ": " + c3_);
                 sequence(at(x), at(c));
@@ -171,7 +179,7 @@ private:
                 continue;
             }
             confirm();
-            report(" " + span(at(x)) + std::string(at(x).codeText()));
+            report(occurrence(at(x)));
             sequence(at(x), at(x));
         }
     }

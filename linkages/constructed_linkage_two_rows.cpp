@@ -38,7 +38,8 @@ void findTwoRowConfirmations(const ConstructedLinkage& linkage, const ParsedCode
         for (const int b : inWindow) {
             const ParsedLine& next = file[b];
             ++findings.confirmations;
-            std::string line = " " + span(first);
+            std::string line(" ");
+            line += span(first);
             line += first.codeText();
             line += op2;
             line += " ";
