@@ -302,22 +302,12 @@ inline const std::string kEmptyFileCatalog =
 inline const std::string kSequenceCodeEmpty =
     "A sequence code cannot be empty or \"@\".\r"
     "Please enter another sequence code, or none. Nothing was analysed.";
-inline const std::string kSequenceCodeWithSeparator =
-    "A sequence code cannot hold \"|\": the master code file separates the count with it.\r"
-    "Please enter the sequence code without it. Nothing was analysed.";
-inline const std::string kSequenceCodeWithControlCharacter =
-    "A sequence code cannot hold a line break, a tab or another control character.\r"
-    "Please enter the sequence code on one line. Nothing was analysed.";
 inline const std::string kChooseLinkageStructure =
     "Please choose a linkage structure first.\r"
     "A structure chosen in an earlier opening of this window is not analysed.";
 // Followed by the file's name.
 inline const std::string kNoMasterCodeFileForSequenceCodes =
     "The master code file is missing, so no sequence code was written into any file";
-// Follows the message of a linkage window that finds no master code file.
-inline const std::string kNoMasterCodeFile =
-    "The project's master code file was not found, so there are no codes to choose.\r"
-    "Rebuild it with \"Working on Codes\" - \"Reconstruct master code file\".";
 
 }  // namespace OwnTexts
 
