@@ -41,7 +41,7 @@ protected:
 TEST_F(ProgramWindowsTest, TheTablesMenuOpensTheTableDefinitionToDefineOrToEdit) {
     Tmmenu menu(run, dialogs, host, windows, files);
     menu.shown();
-    run.ProjectName = "p";
+    run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
     const struct {
         const char* item;
         std::string caption;
@@ -75,8 +75,8 @@ TEST_F(ProgramWindowsTest, TheWorkingOnCodesMenuOpensItsWindowsInTheirModes) {
     dir.write("study/cod/p.nam", "a.mp3\r\n");
     Tmmenu menu(run, dialogs, host, windows, files);
     menu.shown();
-    run.ProjectName = "p";
-    run.ProjectFileName = "p";
+    run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
+    run.ProjectFileName = 'p';
     run.FileCatalogName = "p.nam";
     const struct {
         const char* item;
