@@ -51,10 +51,11 @@ inline const std::string kPositionTooLarge =
 // name that a memo without one cannot have.
 inline const std::string kMemoNeedsDataFile =
     "Name of a data file is missing -\rthe memo belongs to no data file yet.\r"
-    "Please click the field \"File\" and choose the data file from the list. Nothing was saved.";
+    "Please click the field \"File\" and choose the data file from the list.\r"
+    "Nothing was saved.";
 inline const std::string kMemoPositionNotANumber =
-    "Please enter the position as a whole number of tenths of a second:\r"
-    "the start of the coding the memo belongs to, for example 125 for 12.5 s.\r"
+    "Please enter the position as a whole number of tenths of a second,\r"
+    "the start of the memo's coding: 125 for 12.5 s.\r"
     "Nothing was saved.";
 
 inline const std::string kMemoPositionTooLarge =
