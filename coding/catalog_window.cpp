@@ -4,6 +4,7 @@
 
 #include "core/collation.h"
 #include "core/encoding.h"
+#include "core/names.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/code_catalog.h"
@@ -43,6 +44,8 @@ Tfcatco::Tfcatco(RunState& run, Dialogs& dialogs, const FileSystem& files)
     BitBtn8.OnClick = [this] { BitBtn8Click(); };
     MessBtn.setVisible(false);
     Panel2.setVisible(false);
+    // Enter in the name field saves under the name, as OK does.
+    BitBtn1.setDefault(true);
 }
 
 std::string Tfcatco::pathInCodDir(const std::string& fileName) const {
@@ -88,6 +91,9 @@ void Tfcatco::FormShow() {
     Label2.setVisible(false);
     Label3.setCaption(CaptionTexts[105]);
     Panel2.setVisible(true);
+    // The create view lies under the edit view: Enter there must not save behind it.
+    BitBtn1.setDefault(false);
+    BitBtn7.setDefault(true);
     FileListBox1.setMask(CodeCatalog::kMask);
     FileListBox1.setDirectory(run_.CodDir);
     if (FileListBox1.Count() == 0) {
@@ -123,8 +129,16 @@ void Tfcatco::Edit2DblClick() {
 }
 
 void Tfcatco::BitBtn1Click() {
-    if (trim(Edit1.Text()).empty()) {
+    const std::string typed = trim(Edit1.Text());
+    if (typed.empty()) {
         dialogs_.message(MessageTexts[23]);
+        Edit1.SetFocus();
+        return;
+    }
+    // The name as typed, before the cut: a leading "." would otherwise be cut to nothing,
+    // and the field keeps what the user typed to correct it.
+    if (const std::string problem = fileNameProblem(typed); !problem.empty()) {
+        dialogs_.message(problem);
         Edit1.SetFocus();
         return;
     }
@@ -135,14 +149,7 @@ void Tfcatco::BitBtn1Click() {
     if (containsText(Edit1.Text(), ".")) {
         Edit1.setText(textBefore(Edit1.Text(), '.'));
     }
-    // Only the cut name tells whether anything is left, and a separator would lead the
-    // file out of the code folder.
     const std::string name = CodeCatalog::nameFrom(Edit1.Text());
-    if (!CodeCatalog::isUsableName(name)) {
-        dialogs_.message(MessageTexts[23]);
-        Edit1.SetFocus();
-        return;
-    }
     catalogFileName_ = CodeCatalog::fileName(name);
     if (files_.fileExists(pathInCodDir(catalogFileName_))) {
         MessBtnClick();
@@ -196,6 +203,8 @@ void Tfcatco::BitBtn7Click() {
     selection.insert(selection.end(), codes.begin(), codes.end());
     SelBox.setItems(std::move(selection));
     Panel2.setVisible(false);
+    BitBtn7.setDefault(false);
+    BitBtn1.setDefault(true);
 }
 
 void Tfcatco::BitBtn8Click() {

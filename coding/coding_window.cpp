@@ -320,12 +320,10 @@ void Tfaudioan::PauseBtnClick() {
 
 void Tfaudioan::ResumeBtnClick() {
     LoopMode = false;
+    // No pause at the segment end: Continue is pressed where the player paused, and that is
+    // the end once Pos. 2 has marked it or a loop has reached it, so the player would stop
+    // again at once and Continue could never play on.
     player_->resume();
-    // Stops at a segment end only once one is marked: before that the end is 0, and
-    // Continue would pause again at once.
-    if (ProgBar.SelEnd() > 0 && ProgBar.Position() >= ProgBar.SelEnd()) {
-        player_->pause();
-    }
 }
 
 void Tfaudioan::StopBtnClick() {

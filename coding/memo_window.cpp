@@ -1,5 +1,6 @@
 #include "coding/memo_window.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,7 +204,7 @@ void Tf_memos::b_mnewClick() {
 
 void Tf_memos::b_msaveClick() {
     if (trim(e_mtext.Text()).empty()) {
-        dialogs_.message(MessageTexts[218]);
+        dialogs_.message(OwnTexts::kMemoNeedsDataFile);
         e_mtext.SetFocus();
         return;
     }
@@ -222,6 +223,13 @@ void Tf_memos::b_msaveClick() {
     // Only its last five characters would be kept: the memo would name another position.
     if (!fitsPositionField(e_mfli.Text())) {
         dialogs_.message(OwnTexts::kPositionTooLarge);
+        e_mfli.SetFocus();
+        return;
+    }
+    // The coding window finds a memo by the start of its coding, which is a number.
+    if (const std::optional<int> position = tryToInt(trim(e_mfli.Text()));
+        !position || *position < 0) {
+        dialogs_.typedMessage(MessageKind::Warning, OwnTexts::kMemoPositionNotANumber);
         e_mfli.SetFocus();
         return;
     }
@@ -325,6 +333,7 @@ void Tf_memos::RG1Click() {
     run_.ReportLines.clear();
     if (!files_.fileExists(MemoFileName)) {
         dialogs_.message(MessageTexts[63]);
+        RG1.setItemIndex(-1);
         return;
     }
     std::vector<std::string> lines = files_.readLines(MemoFileName);
@@ -333,6 +342,9 @@ void Tf_memos::RG1Click() {
     }
     std::string header;
     if (!prepareRetrieval(item, header)) {
+        // No choice stays behind: once the missing entry is typed, a click on the same
+        // selection is a new choice and runs it.
+        RG1.setItemIndex(-1);
         return;
     }
     auto& report = run_.ReportLines;

@@ -76,6 +76,17 @@ inline const std::string kSharedStateToRestore =
 inline const std::string kPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";
 
+// The text table's message for a memo without a data file ends on a colon, before a file
+// name that a memo without one cannot have.
+inline const std::string kMemoNeedsDataFile =
+    "Name of a data file is missing -\rthe memo belongs to no data file yet.\r"
+    "Please click the field \"File\" and choose the data file from the list.\r"
+    "Nothing was saved.";
+inline const std::string kMemoPositionNotANumber =
+    "Please enter the position as a whole number of tenths of a second,\r"
+    "the start of the memo's coding: 125 for 12.5 s.\r"
+    "Nothing was saved.";
+
 inline const std::string kMemoPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) belongs to no memo.\rNothing was deleted.";
 

@@ -1,13 +1,17 @@
 #include "core/process_starter.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace tirvo {
@@ -20,7 +24,79 @@ bool isExecutableFile(const std::string& path) {
            ::access(path.c_str(), X_OK) == 0;
 }
 
+// The executable first, then the arguments; the strings must outlive the pointers.
+std::vector<char*> argvOf(std::vector<std::string>& strings) {
+    std::vector<char*> argv;
+    for (auto& argument : strings) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Reads until the writing end is closed or the deadline; false when the deadline came first.
+bool readToEnd(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
+    for (;;) {
+        const int left = millisecondsUntil(deadline);
+        if (left == 0) {
+            return false;
+        }
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, left);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (got <= 0) {
+            return true;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// The exit status once the child has ended; nothing when it ran past the deadline, and is
+// then ended with its whole session.
+std::optional<int> waitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    int status = 0;
+    for (;;) {
+        const pid_t got = ::waitpid(pid, &status, WNOHANG);
+        if (got == pid) {
+            return status;
+        }
+        if (got < 0 && errno != EINTR) {
+            return 0;  // reaped by someone else (SIGCHLD ignored): its status is lost
+        }
+        if (millisecondsUntil(deadline) == 0) {
+            ::kill(-pid, SIGKILL);
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> ProcessStarter::output(const std::string& /*program*/,
+                                                  const std::vector<std::string>& /*arguments*/,
+                                                  int /*timeoutMs*/) {
+    return std::nullopt;
+}
 
 std::string findExecutable(const std::string& program) {
     if (program.empty()) {
@@ -77,11 +153,7 @@ void PosixProcessStarter::launch(Child& child, const std::vector<std::string>& a
     std::vector<std::string> argvStrings;
     argvStrings.push_back(executable);
     argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : argvStrings) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(argvStrings);
 
     // The child reports a failed exec through this pipe; a successful exec closes it.
     int pipeFds[2];
@@ -108,6 +180,54 @@ void PosixProcessStarter::launch(Child& child, const std::vector<std::string>& a
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
     child.pid = pid;
     child.execPipe = pipeFds[0];
+}
+
+std::optional<std::string> PosixProcessStarter::output(const std::string& program,
+                                                       const std::vector<std::string>& arguments,
+                                                       int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::string executable = findExecutable(program);
+    if (executable.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> argvStrings;
+    argvStrings.push_back(executable);
+    argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = argvOf(argvStrings);
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        if (nothing >= 0) {
+            ::dup2(nothing, STDIN_FILENO);
+            ::dup2(nothing, STDERR_FILENO);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    if (nothing >= 0) {
+        ::close(nothing);
+    }
+    if (pid < 0) {
+        ::close(pipeFds[0]);
+        return std::nullopt;
+    }
+    std::string text;
+    const bool ended = readToEnd(pipeFds[0], deadline, text);
+    ::close(pipeFds[0]);
+    const std::optional<int> status =
+        waitUntil(pid, ended ? deadline : std::chrono::steady_clock::now());
+    if (!ended || !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void PosixProcessStarter::readExecPipe(Child& child) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ public:
     // with its handler's verdict; an editor started directly usually runs on.
     virtual void start(const std::string& program, const std::vector<std::string>& arguments,
                        FailureHandler onFailure) = 0;
+
+    // Runs a program to its end and gives what it wrote to its standard output; nothing when
+    // it cannot run, ends with a status other than 0 or is still running after timeoutMs (it
+    // is then ended). For short queries of the desktop only: the caller waits for it. A
+    // starter that cannot ask gives nothing.
+    virtual std::optional<std::string> output(const std::string& program,
+                                              const std::vector<std::string>& arguments,
+                                              int timeoutMs);
 };
 
 // Starts each child in a session of its own and learns how it ended by looking, never by
@@ -37,6 +46,11 @@ public:
 
     void start(const std::string& program, const std::vector<std::string>& arguments,
                FailureHandler onFailure) override;
+    // Its input and its error output are /dev/null; it runs in a session of its own, which
+    // is ended as a whole when it takes too long.
+    std::optional<std::string> output(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      int timeoutMs) override;
 
     // Reaps the children that have ended and runs the failure handlers of those that failed.
     // A handler may open a window whose event loop calls reap again.

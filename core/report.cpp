@@ -27,7 +27,7 @@ std::string reportFilePath(const RunState& run) {
 
 std::string editorProgram() {
     const std::string& named = CaptionTexts[117];
-    return findExecutable(named).empty() ? std::string("xdg-open") : named;
+    return findExecutable(named).empty() ? std::string(kDesktopOpener) : named;
 }
 
 ReportWriter::ReportWriter(RunState& run, const FileSystem& files, ProcessStarter& starter)

@@ -22,6 +22,9 @@ struct ReportOptions {
 // ResDir + "/work.}}}".
 std::string reportFilePath(const RunState& run);
 
+// The desktop's opener, which hands a file to the program the desktop has for its kind.
+inline constexpr const char* kDesktopOpener = "xdg-open";
+
 // The editor the text table names when it exists here, else the desktop's opener.
 std::string editorProgram();
 

@@ -892,7 +892,15 @@ const std::array<std::string, 60> HelpTexts = {{
               "when the segment of code B begins at most 5 units after the end of code A's segment.",
     /*  51 */ "",
     /*  52 */ "",
-    /*  53 */ "",
+    /*  53 */ "Every replacement of codes by a meta-code first saves the code files\r"
+              "as they were before the run.\r"
+              "Select a meta-code: its codes, the date and time of its run\r"
+              "and the first of its saved code files are shown.\r"
+              "OK writes every code file of the project back as that run found it\r"
+              "and counts the master code file again; a file for which the run\r"
+              "saved nothing is named and left as it is.\r"
+              "The saved states stay, so a run can be re-established again,\r"
+              "also after later runs.",
     /*  54 */ "",
     /*  55 */ "",
     /*  56 */ "",

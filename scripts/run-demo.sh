@@ -12,9 +12,13 @@ demo="$(cd "$demo" && pwd)"
 
 "$top/scripts/install-deps.sh"
 
+# The build scripts/test.sh makes too, configured alike: neither builds again what the
+# other built.
+# shellcheck source=scripts/build-settings.sh
+source "$top/scripts/build-settings.sh"
 build_dir="${BUILD_DIR:-$top/build}"
-cmake -S "$top" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --parallel --target tirvo8
+cmake -S "$top" -B "$build_dir" "${build_options[@]}" >/dev/null
+cmake --build "$build_dir" --parallel "$build_jobs" --target tirvo8
 
 mkdir -p "$demo/prg" "$demo/cod" "$demo/mco" "$demo/res"
 

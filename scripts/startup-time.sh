@@ -13,8 +13,10 @@ runs="${1:-20}"
 demo="${2:-/tmp/tirvo-startup-demo}"
 build_dir="${BUILD_DIR:-$top/build}"
 
-cmake -S "$top" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target tirvo8 bare_window map_timer >/dev/null
+# shellcheck source=scripts/build-settings.sh
+source "$top/scripts/build-settings.sh"
+cmake -S "$top" -B "$build_dir" "${build_options[@]}" >/dev/null
+cmake --build "$build_dir" --parallel "$build_jobs" --target tirvo8 bare_window map_timer >/dev/null
 # The program is started from its demo folder: the build folder named whole.
 build_dir="$(cd "$build_dir" && pwd)"
 timer="$build_dir/bench/startup/map_timer"

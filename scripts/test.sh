@@ -7,8 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
+# shellcheck source=scripts/build-settings.sh
+source "$top/scripts/build-settings.sh"
+
 build_dir=build
-cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVO_WERROR=ON)
+cmake_args=("${build_options[@]}")
 extra_packages=()
 clang=0
 if [ -n "${CXX:-}" ]; then
@@ -37,9 +40,9 @@ build_dir=${BUILD_DIR:-$build_dir}
 
 "$top/scripts/install-deps.sh" "${extra_packages[@]}"
 
-cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
-cmake --build "$build_dir" --parallel
+cmake -S . -B "$build_dir" "${cmake_args[@]}"
+cmake --build "$build_dir" --parallel "$build_jobs"
 
 # Window tests run without a display.
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$build_jobs" --timeout 300

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +10,8 @@
 #include "app/editor_starter.h"
 #include "app/main_window.h"
 #include "app/program_windows.h"
+#include "app/text_handler.h"
+#include "app/watched_dialogs.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 #include "core/handler_guard.h"
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TIRVO8"));
 
     RunState run;
-    ui::QtDialogs dialogs;
+    ui::QtDialogs boxes;
+    WatchedDialogs dialogs(boxes);
     const HandlerGuard guard(dialogs, [] { QCoreApplication::exit(1); });
     const FileSystem files;
     PosixProcessStarter processes;
@@ -42,7 +46,21 @@ int main(int argc, char** argv) {
     SystemClock clock;
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
-    EditorStarter starter(processes, host, files);
+    EditorStarter starter(processes, host, files, [&processes, &files] {
+        return hasTextHandler(processes, files, DesktopEnvironment::fromEnvironment());
+    });
+    // A report the program shows itself comes once the handler that wrote it has returned
+    // and no message box is open.
+    const auto showReportsSoon = [&application, &starter, &guard] {
+        if (starter.hasWaitingReports()) {
+            QTimer::singleShot(0, &application, [&starter, &guard] {
+                guard.run([&starter] { starter.showWaitingReports(); });
+            });
+        }
+    };
+    starter.onReportWaiting = showReportsSoon;
+    starter.boxOpen = [&dialogs] { return dialogs.boxOpen(); };
+    dialogs.onAllClosed = showReportsSoon;
     // libvlc is loaded when a coding window first plays, not before the main window shows,
     // from the program's own folder only; a player that cannot be had is named at every Play.
     const auto loadPlayer = [](std::string& problem) {

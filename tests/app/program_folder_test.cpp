@@ -87,6 +87,23 @@ TEST_F(DeliveredHelp, EveryMenuEntryHasAnIndexEntry) {
     }
 }
 
+TEST_F(DeliveredHelp, TheCodingTopicSaysWhatLoopAndContinueDo) {
+    auto window = open();
+    const std::vector<std::string> index = window->lb1.Items();
+    const auto entry = std::find(index.begin(), index.end(), "QUALItative Content Analysis");
+    ASSERT_NE(entry, index.end());
+    window->lb1.userClick(static_cast<int>(entry - index.begin()));
+    std::string topic;
+    for (const auto& line : window->lb2.Items()) {
+        topic += line + " ";
+    }
+    EXPECT_EQ(topic.find("again and again"), std::string::npos) << topic;
+    EXPECT_NE(topic.find("Loop plays the segment once and pauses at its end"), std::string::npos)
+        << topic;
+    EXPECT_NE(topic.find("Continue plays on from where the player paused"), std::string::npos)
+        << topic;
+}
+
 TEST_F(DeliveredHelp, TheAboutFileIsShown) {
     Tf_About about(run, dialogs, files);
     about.shown();

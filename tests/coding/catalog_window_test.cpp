@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/errors.h"
+#include "core/own_texts.h"
 #include "core/text_table.h"
 #include "projectfiles/code_catalog.h"
 #include "tests/support/scripted_dialogs.h"
@@ -91,20 +92,68 @@ TEST_F(CatalogWindowTest, DropsBlanksAroundTheNameAndKeepsThoseInside) {
     EXPECT_EQ(dir.read("s/cod/my codes.cco"), "fear\r\n");
 }
 
-TEST_F(CatalogWindowTest, RefusesANameThatIsEmptyAfterTheCutOrHoldsASeparatorOrControl) {
+TEST_F(CatalogWindowTest, RefusesANameByTheNameRuleSayingWhyAndKeepsIt) {
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", MessageTexts[23]},
+        {"   ", MessageTexts[23]},
+        {".old", OwnTexts::kNameWithLeadingDot},
+        {"  .cco", OwnTexts::kNameWithLeadingDot},
+        {".", OwnTexts::kNameWithLeadingDot},
+        {"a/b", OwnTexts::kNameWithSeparator},
+        {"../x", OwnTexts::kNameWithSeparator},
+        {"sub/x", OwnTexts::kNameWithSeparator},
+        {"sub\\x.cco", OwnTexts::kNameWithSeparator},
+        {"a.b/c", OwnTexts::kNameWithSeparator},
+        {"two\nlines", OwnTexts::kNameWithControlCharacter},
+        {"tab\tname.cco", OwnTexts::kNameWithControlCharacter},
+    };
     window.shown();
     choose({"Joy"});
-    for (const std::string name : {"", "   ", ".old", "  .cco", "../x", "sub/x", "sub\\x.cco",
-                                   "two\nlines", "tab\tname.cco"}) {
+    for (const auto& c : cases) {
         dialogs = {};
         const int focus = window.Edit1.focusRequests();
-        saveAs(name);
-        EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[23]}) << name;
-        EXPECT_EQ(window.Edit1.focusRequests(), focus + 1) << name;
-        EXPECT_FALSE(window.closing()) << name;
+        saveAs(c.name);
+        EXPECT_EQ(dialogs.texts(), Lines{c.message}) << c.name;
+        EXPECT_EQ(window.Edit1.focusRequests(), focus + 1) << c.name;
+        EXPECT_EQ(window.Edit1.Text(), c.name) << "the name stays to be corrected";
+        EXPECT_FALSE(window.closing()) << c.name;
     }
     EXPECT_EQ(dir.entries("s/cod"), Lines{"p.tmc"});
     EXPECT_EQ(dir.entries("s"), (Lines{"cod", "prg"}));
+}
+
+TEST_F(CatalogWindowTest, ABadNameIsNamedBeforeAnEmptySelection) {
+    window.shown();
+    saveAs("a/b");
+    EXPECT_EQ(dialogs.texts(), Lines{OwnTexts::kNameWithSeparator});
+}
+
+// Enter in a name field presses the window's default button, which must be the one of the
+// view that shows.
+TEST_F(CatalogWindowTest, EnterInTheNameFieldSavesAsOkDoes) {
+    window.shown();
+    EXPECT_TRUE(window.BitBtn1.Default());
+    EXPECT_FALSE(window.BitBtn7.Default());
+    choose({"Joy"});
+    window.Edit1.userEdit("Feelings");
+    window.BitBtn1.click();
+    EXPECT_EQ(dir.read("s/cod/Feelings.cco"), "Joy\r\n");
+}
+
+TEST_F(CatalogWindowTest, EnterInTheEditViewContinuesAndThenSaves) {
+    dir.write("s/cod/Old.cco", "fear\r\n");
+    run.TaskCode = Tfcatco::kEditMode;
+    window.shown();
+    EXPECT_TRUE(window.BitBtn7.Default());
+    EXPECT_FALSE(window.BitBtn1.Default());
+    window.FileListBox1.userClick(window.FileListBox1.indexOf("Old.cco"));
+    window.BitBtn7.click();
+    EXPECT_TRUE(window.BitBtn1.Default());
+    EXPECT_FALSE(window.BitBtn7.Default());
 }
 
 TEST_F(CatalogWindowTest, RefusesAnEmptySelection) {

@@ -2,6 +2,8 @@
 // and the segment.
 #include "coding/coding_window.h"
 
+#include <functional>
+
 #include "core/errors.h"
 #include "core/handler_guard.h"
 #include "core/own_texts.h"
@@ -96,19 +98,57 @@ TEST_F(CodingWindow, PositionOneWhilePlayingChangesNothingAndAfterAPauseTakesThe
     EXPECT_EQ(window->ProgBar.SelEnd(), 200);
 }
 
-TEST_F(CodingWindow, ContinueResumesAndStopsAtAMarkedEndOnly) {
-    choose(1);
-    window->PlayBtn.click();
-    player->emitLength(60000);
-    player->emitTime(5000);
-    window->PauseBtn.click();
-    window->ResumeBtn.click();  // no end marked yet
-    EXPECT_EQ(player->state(), PlayerState::Playing);
-    window->PauseBtn.click();
-    window->Pos2Btn.click();  // the end at 50
-    window->ResumeBtn.click();
-    EXPECT_EQ(player->state(), PlayerState::Paused);
-    EXPECT_FALSE(window->LoopMode);
+TEST_F(CodingWindow, ContinuePlaysOnFromWhereThePlayerPaused) {
+    dir.write("s/cod/a.tco", "   40   50Joy\r\n");
+    struct Case {
+        const char* name;
+        // Brings the player to a pause at 5 s.
+        std::function<void()> pauseAtFive;
+    };
+    const Case cases[] = {
+        {"paused, no end marked", [&] { window->PauseBtn.click(); }},
+        {"the end marked by Pos. 2 where it paused",
+         [&] {
+             window->PauseBtn.click();
+             window->Pos2Btn.click();
+         }},
+        {"a loop that reached its end",
+         [&] {
+             window->evon.setText("40");
+             window->ebis.setText("50");
+             window->LoopBtn.click();
+             player->emitTime(5000);
+         }},
+        {"a coding replayed to its end",
+         [&] {
+             window->CG.mouseDown(MouseButton::Left, 3, 1);
+             window->CG.mouseUp(MouseButton::Left, 3, 1);
+             player->emitTime(5000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fresh = std::make_unique<ScriptedPlayer>();
+        player = fresh.get();
+        window = std::make_unique<Tfaudioan>(run, dialogs, host, files, starter, std::move(fresh));
+        choose(1);
+        window->PlayBtn.click();
+        player->emitLength(60000);
+        player->emitTime(5000);
+        c.pauseAtFive();
+        ASSERT_EQ(player->state(), PlayerState::Paused);
+        ASSERT_EQ(window->ProgBar.Position(), 50);
+        player->clearCalls();
+
+        window->ResumeBtn.click();
+        EXPECT_EQ(player->calls(), Lines{"resume"});  // no seek, no pause
+        EXPECT_EQ(player->state(), PlayerState::Playing);
+        EXPECT_FALSE(window->LoopMode);
+        player->emitTime(5100);
+        player->emitTime(9000);
+        EXPECT_EQ(player->state(), PlayerState::Playing);
+        EXPECT_EQ(window->ProgLabel1.Caption(), "90");
+    }
 }
 
 TEST_F(CodingWindow, TheFirstPositionEventFillsAnEmptyEnd) {

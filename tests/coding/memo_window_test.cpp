@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,8 +173,8 @@ TEST_F(MemoWindowTest, MissingFieldsAreRefusedInTheirOrder) {
         std::string message;
     };
     const Case cases[] = {
-        {"  ", {"m"}, "Joy", "40", MessageTexts[218]},
-        {"", {}, "", "", MessageTexts[218]},
+        {"  ", {"m"}, "Joy", "40", OwnTexts::kMemoNeedsDataFile},
+        {"", {}, "", "", OwnTexts::kMemoNeedsDataFile},
         {"a.mp3", {}, "", "", MessageTexts[65]},
         {"a.mp3", {""}, "Joy", "40", MessageTexts[65]},
         {"a.mp3", {"m"}, "", "", MessageTexts[255]},
@@ -197,6 +198,38 @@ TEST_F(MemoWindowTest, MissingFieldsAreRefusedInTheirOrder) {
     }
     EXPECT_EQ(MessageTexts[218],
               "Name of a data file is missing -\rthe memo will be attributed to file:\r");
+}
+
+TEST_F(MemoWindowTest, TheMessageForAMissingDataFileEndsInWhatToDo) {
+    window.shown();
+    fill(" ", "40", "Joy", {"m"});
+    window.b_msave.click();
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    const std::string text = dialogs.texts()[0];
+    EXPECT_NE(text.back(), '\r');
+    EXPECT_NE(text.back(), ':');
+    EXPECT_EQ(text.rfind("Nothing was saved."), text.size() - 18);
+}
+
+TEST_F(MemoWindowTest, APositionThatIsNoNumberIsRefusedAsTheCodingPanelRefusesIt) {
+    for (const char* position : {"abc", "12a", "4.5", "1 2", "-5", "x"}) {
+        ScriptedDialogs answers;
+        Tf_memos memo(run, answers, files, starter);
+        memo.shown();
+        memo.e_mtext.setText("a.mp3");
+        memo.m_memo.setLines({"m"});
+        memo.e_mcode.setText("Joy");
+        memo.e_mfli.userEdit(position);
+        memo.b_msave.click();
+        EXPECT_EQ(answers.shown(),
+                  (std::vector<ScriptedDialogs::Shown>{
+                      {ScriptedDialogs::Kind::Warning, OwnTexts::kMemoPositionNotANumber}}))
+            << position;
+        EXPECT_EQ(memo.e_mfli.focusRequests(), 1) << position;
+        EXPECT_EQ(memo.e_mfli.Text(), position);
+        EXPECT_FALSE(dir.exists("s/cod/p.tme")) << position;
+        EXPECT_FALSE(memo.closing()) << position;
+    }
 }
 
 TEST_F(MemoWindowTest, AnEmptyFileFieldGetsTheFocus) {
@@ -438,6 +471,37 @@ TEST_F(MemoRetrievalTest, AMissingEntryStopsWithRG1Shown) {
         EXPECT_TRUE(fresh.ReportLines.empty());
         EXPECT_EQ(memo.m_memo.Lines(), Lines{"kept"});
         EXPECT_FALSE(dir.exists("s/res/work.}}}"));
+    }
+}
+
+TEST_F(MemoRetrievalTest, AfterAMissingEntryAClickOnTheSameSelectionRunsIt) {
+    struct Case {
+        int item;
+        std::function<void(Tf_memos&)> enter;
+        Lines report;
+    };
+    const Case cases[] = {
+        {1, [](Tf_memos& memo) { memo.e_mwort.userEdit("angr"); },
+         concat({{" Retrieving memos with >>angr<<", " "}, memoB120})},
+        {2, [](Tf_memos& memo) { memo.e_mcode.setText("Joy"); },
+         concat({{" Retrieving memos with >>Joy<<", " "}, memoB120})},
+    };
+    for (const auto& c : cases) {
+        RunState fresh = run;
+        ScriptedDialogs answers;
+        testing::RecordingProcessStarter editor;
+        Tf_memos memo(fresh, answers, files, editor);
+        memo.shown();
+        memo.b_mbrowse.click();
+        memo.RG1.click(c.item);
+        ASSERT_EQ(answers.shown().size(), 1u) << c.item;
+        EXPECT_EQ(memo.RG1.ItemIndex(), -1) << c.item;
+        c.enter(memo);
+        memo.RG1.click(c.item);
+        EXPECT_EQ(answers.shown().size(), 1u) << c.item;
+        EXPECT_EQ(report(), joined(c.report)) << c.item;
+        EXPECT_EQ(editor.starts().size(), 1u) << c.item;
+        EXPECT_FALSE(memo.RG1.visible()) << c.item;
     }
 }
 

@@ -123,6 +123,46 @@ TEST(PosixProcessStarter, AHandlerMayStartAgainWhileReaping) {
     EXPECT_TRUE(noChildLeft());
 }
 
+TEST(PosixProcessStarterOutput, GivesWhatAProgramThatSucceedsWrote) {
+    struct Case {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::optional<std::string> output;
+    };
+    const Case cases[] = {
+        {"printf", {"%s|%s\\n", "one word", "two"}, "one word|two\n"},
+        {"true", {}, ""},
+        // Its input is nothing, not the program's terminal.
+        {"cat", {}, ""},
+        // What it writes to its error output is not its answer.
+        {"/bin/sh", {"-c", "echo shown; echo not shown >&2"}, "shown\n"},
+        {"/bin/sh", {"-c", "echo half; exit 3"}, std::nullopt},
+        {"/bin/sh", {"-c", "kill -9 $$"}, std::nullopt},
+        {"no-such-program-here", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        PosixProcessStarter starter;
+        EXPECT_EQ(starter.output(c.program, c.arguments, 5000), c.output) << c.program;
+        EXPECT_FALSE(starter.watching());
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(PosixProcessStarterOutput, AProgramThatRunsTooLongIsEndedAndGivesNothing) {
+    const std::vector<std::string> scripts = {
+        "echo early; sleep 30",
+        // Its output closed, still running.
+        "exec >&-; sleep 30",
+    };
+    for (const auto& script : scripts) {
+        PosixProcessStarter starter;
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(starter.output("/bin/sh", {"-c", script}, 300), std::nullopt) << script;
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5)) << script;
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
 TEST(FindExecutable, SearchesThePath) {
     EXPECT_FALSE(findExecutable("sh").empty());
     EXPECT_TRUE(findExecutable("no-such-program-here").empty());

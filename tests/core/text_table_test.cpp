@@ -95,7 +95,7 @@ struct EntryRef {
     std::size_t index;
 };
 
-// Entries whose wording the table gives itself; HelpTexts[53] is only named, so it may stay empty.
+// Entries whose wording the table gives itself.
 constexpr EntryRef kDescribed[] = {
     {"MessageTexts", 189}, {"MessageTexts", 206}, {"MessageTexts", 419}, {"MessageTexts", 429},
     {"CaptionTexts", 0},   {"CaptionTexts", 163}, {"HelpTexts", 1},      {"HelpTexts", 2},
@@ -161,9 +161,6 @@ TEST(TextTableDescribed, HoldTextAndNoOuterLineBreaks) {
     for (const EntryRef& ref : kDescribed) {
         SCOPED_TRACE(describe(ref));
         const std::string& text = entry(ref);
-        if (std::string_view(ref.array) == "HelpTexts" && ref.index == 53) {
-            continue;
-        }
         ASSERT_FALSE(text.empty());
         // The program puts its own line breaks between an entry and what follows it.
         for (const char edge : {text.front(), text.back()}) {

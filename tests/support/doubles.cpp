@@ -10,6 +10,12 @@ void RecordingProcessStarter::start(const std::string& program,
     starts_.push_back({program, arguments, std::move(onFailure)});
 }
 
+std::optional<std::string> RecordingProcessStarter::output(
+    const std::string& program, const std::vector<std::string>& arguments, int /*timeoutMs*/) {
+    queries_.push_back({program, arguments});
+    return onOutput ? onOutput(queries_.back()) : std::nullopt;
+}
+
 void RecordingProcessStarter::fail(size_t index, const std::string& reason) {
     // Taken out first: the handler may start again, which moves the list.
     FailureHandler handler = std::exchange(starts_.at(index).onFailure, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,24 @@ public:
                FailureHandler onFailure) override;
     const std::vector<Start>& starts() const { return starts_; }
 
+    // A query is recorded and answered by onOutput; nothing when it is not set.
+    struct Query {
+        std::string program;
+        std::vector<std::string> arguments;
+        bool operator==(const Query&) const = default;
+    };
+    std::optional<std::string> output(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      int timeoutMs) override;
+    std::function<std::optional<std::string>(const Query&)> onOutput;
+    const std::vector<Query>& queries() const { return queries_; }
+
     // The start at index ends with a failure: its handler runs, once.
     void fail(size_t index, const std::string& reason = "ended with status 1");
 
 private:
     std::vector<Start> starts_;
+    std::vector<Query> queries_;
 };
 
 // Records each window shown and runs its FormShow; onShow then acts as the user would while

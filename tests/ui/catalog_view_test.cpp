@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "coding/catalog_window.h"
+#include "core/own_texts.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "ui/binding.h"
@@ -78,6 +79,53 @@ TEST_F(CatalogViewTest, LoadsACatalogInTheEditView) {
     QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(dialog->findChild<QListWidget*>("SelBox")->count(), 1);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "Old");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(CatalogViewTest, EnterInTheNameFieldSavesUnderTheName) {
+    Tfcatco model(run, dialogs, files);
+    auto dialog = ui::buildCatalogView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    click(dialog->findChild<QListWidget*>("mcBox"), 1);
+    auto* name = dialog->findChild<QLineEdit*>("Edit1");
+    name->setFocus();
+    QTest::keyClicks(name, "Feelings");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/cod/Feelings.cco"), "Joy\r\n");
+    EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+}
+
+TEST_F(CatalogViewTest, EnterInTheNameFieldSaysWhatIsWrongWithTheName) {
+    Tfcatco model(run, dialogs, files);
+    auto dialog = ui::buildCatalogView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    click(dialog->findChild<QListWidget*>("mcBox"), 1);
+    auto* name = dialog->findChild<QLineEdit*>("Edit1");
+    QTest::keyClicks(name, "a/b");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{OwnTexts::kNameWithSeparator});
+    EXPECT_EQ(name->text(), "a/b");
+    EXPECT_EQ(model.modalResult(), ModalResult::None);
+}
+
+TEST_F(CatalogViewTest, EnterInTheEditViewContinues) {
+    run.TaskCode = Tfcatco::kEditMode;
+    Tfcatco model(run, dialogs, files);
+    auto dialog = ui::buildCatalogView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    click(dialog->findChild<QListWidget*>("FileListBox1"), 0);
+    QTest::keyClick(dialog->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->findChild<QFrame*>("Panel2")->isHidden());
     EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "Old");
     EXPECT_TRUE(dialogs.shown().empty());
 }

@@ -62,7 +62,8 @@ TEST_F(ReportViewerViewTest, AFailedOpenerOpensTheViewerThroughTheHost) {
     ui::QtWindowHost host(guard);
     ui::registerViews(host);
     testing::RecordingProcessStarter processes;
-    EditorStarter starter(processes, host, files);
+    // The desktop names a program for text files, and the opener fails all the same.
+    EditorStarter starter(processes, host, files, [] { return true; });
     starter.start("xdg-open", {dir.at("res/work.}}}")}, {});
     QString shownText;
     QTimer::singleShot(0, [&shownText] {
