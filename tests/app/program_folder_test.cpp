@@ -30,6 +30,23 @@ protected:
         return window;
     }
 
+    // The topic of an index entry, its lines joined by blanks.
+    std::string topicText(const std::string& name) {
+        auto window = open();
+        const std::vector<std::string> index = window->lb1.Items();
+        const auto entry = std::find(index.begin(), index.end(), name);
+        EXPECT_NE(entry, index.end()) << name;
+        if (entry == index.end()) {
+            return {};
+        }
+        window->lb1.userClick(static_cast<int>(entry - index.begin()));
+        std::string topic;
+        for (const auto& line : window->lb2.Items()) {
+            topic += line + " ";
+        }
+        return topic;
+    }
+
     FileSystem files;
     RunState run;
     testing::ScriptedDialogs dialogs;
@@ -88,19 +105,23 @@ TEST_F(DeliveredHelp, EveryMenuEntryHasAnIndexEntry) {
 }
 
 TEST_F(DeliveredHelp, TheCodingTopicSaysWhatLoopAndContinueDo) {
-    auto window = open();
-    const std::vector<std::string> index = window->lb1.Items();
-    const auto entry = std::find(index.begin(), index.end(), "QUALItative Content Analysis");
-    ASSERT_NE(entry, index.end());
-    window->lb1.userClick(static_cast<int>(entry - index.begin()));
-    std::string topic;
-    for (const auto& line : window->lb2.Items()) {
-        topic += line + " ";
-    }
+    const std::string topic = topicText("QUALItative Content Analysis");
     EXPECT_EQ(topic.find("again and again"), std::string::npos) << topic;
     EXPECT_NE(topic.find("Loop plays the segment once and pauses at its end"), std::string::npos)
         << topic;
     EXPECT_NE(topic.find("Continue plays on from where the player paused"), std::string::npos)
+        << topic;
+}
+
+TEST_F(DeliveredHelp, TheFoldersTopicPutsEachKindOfFileWhereTheProgramKeepsIt) {
+    const std::string topic = topicText("The folders of an installation");
+    const size_t cod = topic.find("cod:");
+    const size_t mco = topic.find("mco:");
+    const size_t definitions = topic.find("meta-code definitions (*.mcd)");
+    ASSERT_NE(definitions, std::string::npos) << topic;
+    EXPECT_LT(cod, definitions);
+    EXPECT_LT(definitions, mco);
+    EXPECT_NE(topic.find("saved states that undo a meta-code run", mco), std::string::npos)
         << topic;
 }
 
