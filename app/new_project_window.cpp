@@ -39,6 +39,7 @@ Tnewpro::Tnewpro(RunState& run, Dialogs& dialogs, const FileSystem& files)
     ListBox1.OnClick = [this] { ListBox1Click(); };
     BitBtn4.OnClick = [this] { BitBtn4Click(); };
     BitBtn5.OnClick = [this] { BitBtn5Click(); };
+    BitBtn6.OnClick = [this] { BitBtn6Click(); };
     Edit1.setText(kNoName);
     Label4.setVisible(false);
     ListBox2.setVisible(false);
@@ -84,6 +85,10 @@ void Tnewpro::FileListBox1Click() {
         BitBtn4.setCaption(CaptionTexts[136]);
         BitBtn4.setVisible(true);
     }
+}
+
+void Tnewpro::BitBtn6Click() {
+    dialogs_.message(OwnTexts::kNewProjectHelp);
 }
 
 void Tnewpro::ListBox1Click() {

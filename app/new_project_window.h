@@ -38,6 +38,7 @@ public:
     void ListBox1Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void BitBtn6Click();
 
 protected:
     void FormShow() override;

@@ -15,6 +15,13 @@ inline const std::string kNameWithControlCharacter =
     "Please enter the name on one line.";
 inline const std::string kNameWithLeadingDot =
     "A name cannot begin with \".\" (such files are hidden).\rPlease enter another name.";
+// The Help of the new-project window.
+inline const std::string kNewProjectHelp =
+    "Click the recordings of the project in the list of the root folder's files: the selected "
+    "ones are added to the chosen files, and a click on a chosen file takes it away again.\r"
+    "Enter the project's name and press Continue: the file catalog, a first master code file "
+    "counted from the code files that exist already, the settings file and the project file "
+    "are then written.";
 inline const std::string kNameTooLong =
     "A name can have at most 242 bytes (a letter outside A to Z takes two or more), so that "
     "the files named after it fit the file system.\rPlease enter a shorter name.";

@@ -131,12 +131,7 @@ TEST_F(HelpButtonsTest, EveryHelpButtonOfEveryWindowShowsAText) {
         for (const auto& text : press.texts) {
             EXPECT_FALSE(text.empty());
         }
-        // New Project's Help button has no action of its own.
-        if (press.window == "Tnewpro") {
-            EXPECT_TRUE(press.texts.empty());
-        } else {
-            EXPECT_EQ(press.texts.size(), 1u);
-        }
+        EXPECT_EQ(press.texts.size(), 1u);
     }
     EXPECT_EQ(windowsWithHelp,
               (std::set<std::string>{"Tfaudioan", "Tf_memos", "Tfcatco", "Tf_MCrek", "Tf_mcdef",
