@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controls/memo.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
 #include "core/file_system.h"
-#include "core/memo.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

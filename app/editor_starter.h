@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/window_host.h"
 #include "core/file_system.h"
 #include "core/process_starter.h"
-#include "core/window_host.h"
 
 namespace tirvo {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "controls/edit.h"
+#include "controls/image.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
 #include "core/file_system.h"
-#include "core/image.h"
-#include "core/label.h"
-#include "core/list_box.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

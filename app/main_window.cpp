@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/edit.h"
-#include "core/file_list_box.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "projectfiles/settings_file.h"

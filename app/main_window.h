@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/image.h"
+#include "controls/menu_item.h"
+#include "controls/window.h"
+#include "controls/window_factory.h"
+#include "controls/window_host.h"
 #include "core/dialogs.h"
 #include "core/file_system.h"
-#include "core/image.h"
-#include "core/menu_item.h"
 #include "core/run_state.h"
-#include "core/window.h"
-#include "core/window_factory.h"
-#include "core/window_host.h"
 
 namespace tirvo {
 

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "controls/window_factory.h"
+#include "controls/window_host.h"
 #include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/file_system.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
-#include "core/window_factory.h"
-#include "core/window_host.h"
 #include "player/media_player.h"
 
 namespace tirvo {

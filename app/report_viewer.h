@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/text_view.h"
+#include "controls/window.h"
 #include "core/file_system.h"
-#include "core/text_view.h"
-#include "core/window.h"
 
 namespace tirvo {
 

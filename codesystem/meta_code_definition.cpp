@@ -1,6 +1,6 @@
 #include "codesystem/meta_code_definition.h"
 
-#include "core/edit.h"
+#include "controls/edit.h"
 #include "core/names.h"
 #include "core/strings.h"
 #include "core/text_table.h"

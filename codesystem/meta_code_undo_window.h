@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "codesystem/saved_coding_state.h"
-#include "core/button.h"
-#include "core/date_time_edit.h"
+#include "controls/button.h"
+#include "controls/date_time_edit.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
-#include "core/file_list_box.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/memo.h"
-#include "core/panel.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

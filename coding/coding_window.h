@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/track_bar.h"
+#include "controls/window.h"
+#include "controls/window_host.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/panel.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
-#include "core/string_grid.h"
-#include "core/track_bar.h"
-#include "core/window.h"
-#include "core/window_host.h"
 #include "player/media_player.h"
 
 namespace tirvo {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/control.h"
+#include "controls/control.h"
 
 namespace tirvo {
 

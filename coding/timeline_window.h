@@ -1,9 +1,9 @@
 #pragma once
 
 #include "coding/timeline_grid.h"
+#include "controls/window.h"
 #include "core/file_system.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

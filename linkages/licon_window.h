@@ -3,21 +3,21 @@
 #include <array>
 #include <string>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
+#include "controls/progress_bar.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
-#include "core/file_list_box.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/memo.h"
-#include "core/panel.h"
 #include "core/process_starter.h"
-#include "core/progress_bar.h"
 #include "core/run_state.h"
-#include "core/string_grid.h"
-#include "core/timer.h"
-#include "core/window.h"
 #include "linkages/linkage_definition_file.h"
 
 namespace tirvo {

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/panel.h"
+#include "controls/progress_bar.h"
+#include "controls/radio_button.h"
+#include "controls/timer.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/panel.h"
 #include "core/process_starter.h"
-#include "core/progress_bar.h"
-#include "core/radio_button.h"
 #include "core/run_state.h"
-#include "core/timer.h"
-#include "core/window.h"
 #include "linkages/speaker_comparison_input.h"
 
 namespace tirvo {

@@ -1,6 +1,6 @@
 #include "minimization/minimization_report.h"
 
-#include "core/edit.h"
+#include "controls/edit.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"

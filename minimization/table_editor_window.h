@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
+#include "controls/label.h"
+#include "controls/panel.h"
+#include "controls/spin_edit.h"
+#include "controls/string_grid.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
-#include "core/file_list_box.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/panel.h"
 #include "core/process_starter.h"
 #include "core/run_state.h"
-#include "core/spin_edit.h"
-#include "core/string_grid.h"
-#include "core/window.h"
 
 namespace tirvo {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/control.h"
+#include "controls/control.h"
 
 namespace tirvo {
 

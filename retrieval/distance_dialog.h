@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/button.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/memo.h"
+#include "controls/button.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/memo.h"
+#include "controls/window.h"
 #include "core/run_state.h"
-#include "core/window.h"
 
 namespace tirvo {
 

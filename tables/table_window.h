@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/string_grid.h"
+#include "controls/window.h"
 #include "core/dialogs.h"
-#include "core/edit.h"
-#include "core/file_list_box.h"
 #include "core/file_system.h"
-#include "core/label.h"
-#include "core/list_box.h"
-#include "core/memo.h"
-#include "core/panel.h"
-#include "core/radio_button.h"
 #include "core/run_state.h"
-#include "core/string_grid.h"
-#include "core/window.h"
 #include "tables/table_definition.h"
 
 namespace tirvo {

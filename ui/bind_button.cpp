@@ -1,7 +1,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
-#include "core/button.h"
+#include "controls/button.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

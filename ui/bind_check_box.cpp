@@ -1,6 +1,6 @@
 #include <QCheckBox>
 
-#include "core/check_box.h"
+#include "controls/check_box.h"
 #include "ui/checkable_binding.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"

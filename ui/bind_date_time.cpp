@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "core/date_time_edit.h"
+#include "controls/date_time_edit.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

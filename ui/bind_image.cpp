@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "core/image.h"
+#include "controls/image.h"
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {

@@ -1,6 +1,6 @@
 #include <QLabel>
 
-#include "core/label.h"
+#include "controls/label.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/list_box.h"
+#include "controls/list_box.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

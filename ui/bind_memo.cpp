@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/memo.h"
+#include "controls/memo.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

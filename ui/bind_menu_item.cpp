@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/menu_item.h"
+#include "controls/menu_item.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "core/panel.h"
+#include "controls/panel.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

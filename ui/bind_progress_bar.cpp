@@ -1,6 +1,6 @@
 #include <QProgressBar>
 
-#include "core/progress_bar.h"
+#include "controls/progress_bar.h"
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {

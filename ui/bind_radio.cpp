@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/radio_button.h"
-#include "core/radio_group.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
 #include "ui/checkable_binding.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"

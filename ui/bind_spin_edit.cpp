@@ -5,7 +5,7 @@
 #include <climits>
 #include <memory>
 
-#include "core/spin_edit.h"
+#include "controls/spin_edit.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

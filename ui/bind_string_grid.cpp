@@ -9,7 +9,7 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 
-#include "core/string_grid.h"
+#include "controls/string_grid.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 

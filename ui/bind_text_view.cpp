@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <string>
 
-#include "core/text_view.h"
+#include "controls/text_view.h"
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {

@@ -1,6 +1,6 @@
 #include <QTimer>
 
-#include "core/timer.h"
+#include "controls/timer.h"
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {

@@ -5,7 +5,7 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "core/track_bar.h"
+#include "controls/track_bar.h"
 #include "ui/control_binders.h"
 
 namespace tirvo::ui {

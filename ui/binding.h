@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "controls/window.h"
 #include "core/handler_guard.h"
-#include "core/window.h"
 
 namespace tirvo::ui {
 

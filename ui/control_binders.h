@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/control.h"
+#include "controls/control.h"
 #include "ui/binding.h"
 
 namespace tirvo::ui {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/edit.h"
+#include "controls/edit.h"
 #include "ui/binding.h"
 
 namespace tirvo::ui {

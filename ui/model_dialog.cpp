@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/button.h"
+#include "controls/button.h"
 
 namespace tirvo::ui {
 

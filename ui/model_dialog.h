@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/window.h"
+#include "controls/window.h"
 
 namespace tirvo::ui {
 

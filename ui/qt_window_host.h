@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "controls/window_host.h"
 #include "core/handler_guard.h"
-#include "core/window_host.h"
 #include "ui/model_dialog.h"
 
 namespace tirvo::ui {

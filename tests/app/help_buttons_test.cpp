@@ -9,10 +9,10 @@
 
 #include "app/main_window.h"
 #include "app/program_windows.h"
-#include "core/button.h"
+#include "controls/button.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 #include "core/handler_guard.h"
-#include "core/panel.h"
-#include "core/string_grid.h"
 #include "core/text_table.h"
 #include "player/scripted_player.h"
 #include "tests/support/doubles.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "core/edit.h"
-#include "core/file_list_box.h"
+#include "controls/edit.h"
+#include "controls/file_list_box.h"
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
-#include "core/file_list_box.h"
-#include "core/list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/list_box.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/window_host.h"
 #include "core/clock.h"
 #include "core/process_starter.h"
-#include "core/window_host.h"
 
 namespace tirvo::testing {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
-#include "core/edit.h"
-#include "core/image.h"
-#include "core/menu_item.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/image.h"
+#include "controls/menu_item.h"
 #include "tests/ui/binder_test_window.h"
 
 namespace tirvo {

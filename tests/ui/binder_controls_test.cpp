@@ -17,18 +17,18 @@
 #include <QTextBlock>
 #include <QTimer>
 
-#include "core/check_box.h"
-#include "core/date_time_edit.h"
-#include "core/edit.h"
-#include "core/label.h"
-#include "core/memo.h"
-#include "core/panel.h"
-#include "core/progress_bar.h"
-#include "core/radio_button.h"
-#include "core/radio_group.h"
-#include "core/spin_edit.h"
-#include "core/timer.h"
-#include "core/track_bar.h"
+#include "controls/check_box.h"
+#include "controls/date_time_edit.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
+#include "controls/progress_bar.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
+#include "controls/track_bar.h"
 #include "tests/ui/binder_test_window.h"
 
 namespace tirvo {

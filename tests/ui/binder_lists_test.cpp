@@ -9,10 +9,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "core/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/list_box.h"
+#include "controls/string_grid.h"
 #include "core/file_system.h"
-#include "core/list_box.h"
-#include "core/string_grid.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/binder_test_window.h"
 

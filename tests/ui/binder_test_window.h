@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "controls/window.h"
 #include "core/handler_guard.h"
-#include "core/window.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/binding.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/button.h"
+#include "controls/button.h"
 #include "tests/ui/binder_test_window.h"
 
 namespace tirvo {

@@ -1,0 +1,15 @@
+#include "controls/label.h"
+
+namespace tirvo {
+
+void Label::setCaption(const std::string& caption) {
+    assign(caption_, caption);
+}
+
+void Label::click() {
+    if (enabled()) {
+        fire(OnClick);
+    }
+}
+
+}  // namespace tirvo

@@ -1,9 +1,0 @@
-#include "core/panel.h"
-
-namespace tirvo {
-
-void Panel::setCaption(const std::string& caption) {
-    assign(caption_, caption);
-}
-
-}  // namespace tirvo
