@@ -1,21 +1,25 @@
 #include "linkages/constructed_linkage_run.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "core/collation.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "projectfiles/code_file.h"
+#include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
 
 namespace {
 
 // The lines of found that the code file does not hold yet, each once, in the order found.
-std::vector<std::string> newLines(const std::vector<std::string>& codeLines,
+std::vector<std::string> newLines(const ParsedCodeFile& file,
                                   const std::vector<std::string>& found) {
-    std::unordered_set<std::string_view> held(codeLines.begin(), codeLines.end());
+    std::unordered_set<std::string_view> held;
+    held.reserve(static_cast<size_t>(file.size()) + found.size());
+    for (int line = 0; line < file.size(); ++line) {
+        held.insert(file[line].text());
+    }
     std::vector<std::string> fresh;
     for (const auto& line : found) {
         if (held.insert(line).second) {
@@ -23,6 +27,32 @@ std::vector<std::string> newLines(const std::vector<std::string>& codeLines,
         }
     }
     return fresh;
+}
+
+// The code file at path, its lines sorted like a code file: most are stored so already.
+void readSorted(const FileSystem& files, const std::string& path, std::string& text,
+                ParsedCodeFile& file) {
+    text = files.readWholeText(path);
+    file.parse(text);
+    bool sorted = true;
+    for (int line = 1; line < file.size() && sorted; ++line) {
+        sorted = compareLines(file[line - 1].text(), file[line].text()) <= 0;
+    }
+    if (sorted) {
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(file.size()));
+    for (int line = 0; line < file.size(); ++line) {
+        lines.emplace_back(file[line].text());
+    }
+    sortLines(lines);
+    text.clear();
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    file.parse(text);
 }
 
 }  // namespace
@@ -45,32 +75,35 @@ std::vector<std::string> constructedLinkageHeader(const std::string& catalogName
 ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::string& codDir,
                                             const std::vector<std::string>& entries,
                                             const ConstructedLinkage& linkage,
+                                            const std::function<void(std::string_view)>& write,
+                                            bool keepSequenceLines,
                                             const std::function<void(int)>& fileDone) {
     ConstructedLinkageRun run;
-    const auto byOrder = [](const std::string& a, const std::string& b) {
-        return compareLines(a, b) < 0;
-    };
+    ReportText section;
+    section.drainTo(write);
+    std::string text;
+    ParsedCodeFile file;
+    std::vector<std::string> sequenceLines;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string& entry = entries[i];
         const std::string path = codeFilePath(codDir, entry);
-        std::vector<std::string> lines = files.readLines(path);
-        if (!std::is_sorted(lines.begin(), lines.end(), byOrder)) {
-            sortLines(lines);
+        readSorted(files, path, text, file);
+        section.add({MessageTexts[149], entry, std::string(entry.size(), '-')});
+        sequenceLines.clear();
+        LinkageOutput found{section, keepSequenceLines ? &sequenceLines : nullptr};
+        findConfirmations(linkage, file, found);
+        section.add({" ", intToStr(found.confirmations), MessageTexts[150]});
+        write(section.text());
+        section.clear();
+        run.confirmations += found.confirmations;
+        if (keepSequenceLines) {
+            std::vector<std::string> fresh = newLines(file, sequenceLines);
+            if (!fresh.empty()) {
+                run.sequenceLines.push_back({path, std::move(fresh)});
+            }
         }
-        const ParsedCodeFile file(lines);
-        run.report.push_back(MessageTexts[149] + entry + std::string(entry.size(), '-'));
-        LinkageFindings findings;
-        findConfirmations(linkage, file, findings);
         if (fileDone) {
             fileDone(static_cast<int>(i));
-        }
-        run.report.insert(run.report.end(), std::make_move_iterator(findings.report.begin()),
-                          std::make_move_iterator(findings.report.end()));
-        run.report.push_back(" " + intToStr(findings.confirmations) + MessageTexts[150]);
-        run.confirmations += findings.confirmations;
-        std::vector<std::string> fresh = newLines(lines, findings.sequenceLines);
-        if (!fresh.empty()) {
-            run.sequenceLines.push_back({path, std::move(fresh)});
         }
     }
     return run;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,10 @@ struct LinkageRoom::Parts {
 struct LinkageBlock {
     const LinkageEntries& entries;
     const ParsedCodeFile& file;
-    std::vector<std::string>& report;
+    ReportText& report;
     FileAnalysis& result;
     LinkageRoom::Parts& room;
+    bool keepSequenceLines;
 
     const std::string& code(int field) const { return entries.codes[static_cast<size_t>(field)]; }
     const ParsedLine& line(int index) const { return file[index]; }
@@ -38,7 +40,8 @@ struct LinkageBlock {
     void plainHit(int line, std::string_view code);
     // Blanks(11) + "/.../" + " AND " + ...
     void nestedHit(int line, std::string_view code);
-    void text(std::string line) { report.push_back(std::move(line)); }
+    // A line of these parts.
+    void text(std::initializer_list<std::string_view> parts) { report.add(parts); }
     // Counts a hit and makes its sequence-code line.
     void hit(int first, int last);
     // Counts a hit of a structure that writes no sequence codes.

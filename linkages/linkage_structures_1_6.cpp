@@ -8,6 +8,12 @@
 
 namespace tirvo {
 
+namespace {
+
+const std::string kBlanks11 = Blanks(11);
+
+}  // namespace
+
 void structure1(LinkageBlock& b) {
     LineGroup& first = b.room.groups[0];
     LineGroup& second = b.room.groups[1];
@@ -24,8 +30,8 @@ void structure1(LinkageBlock& b) {
         for (const int l2 : partners) {
             b.hitWithoutSequence();
             const ParsedLine& line = b.line(l2);
-            b.text(Blanks(11) + MessageTexts[152] + "  " + std::string(line.startField()) + "-" +
-                   std::string(line.endField()) + ": " + b.code(1));
+            b.text({kBlanks11, MessageTexts[152], "  ", line.startField(), "-", line.endField(),
+                    ": ", b.code(1)});
         }
     }
 }

@@ -90,8 +90,7 @@ void structure10(LinkageBlock& b) {
     };
     for (const int l1 : speaker.lines()) {
         const ParsedLine& s = b.line(l1);
-        b.text(" --> " + b.code(0) + ":" + std::string(s.startField()) + "-" +
-               std::string(s.endField()));
+        b.text({" --> ", b.code(0), ":", s.startField(), "-", s.endField()});
         std::vector<int>& l2s = b.room.found[0];
         second.find(s.start, LLONG_MAX, s.end, l2s);
         fromOn(l2s, l1);

@@ -122,7 +122,7 @@ const std::array<std::vector<LineStart>, kSpeakerHypothesisCount> kLineStarts = 
     {{11, kAnd}, {11, kShortArrow}, {16, kAnd}},
 }};
 
-std::string connectorText(Connector connector) {
+std::string_view connectorText(Connector connector) {
     switch (connector) {
         case Connector::Arrow:
             return " ->  ";
@@ -150,40 +150,80 @@ std::string speakerComparisonFileLine(std::string_view entry) {
     return MessageTexts[165] + std::string(entry) + std::string(41, '-');
 }
 
+namespace {
+
+// How the lines of a hypothesis's confirmations are made, looked up once for all of them.
+class ConfirmationLines {
+public:
+    explicit ConfirmationLines(const SpeakerComparisonInput& input)
+        : input_(input), starts_(kLineStarts[static_cast<size_t>(input.hypothesis - 1)]) {
+        const SpeakerHypothesis& hypothesis = speakerHypothesis(input.hypothesis);
+        tests_ = hypothesis.speaker1Tests;
+        tests_.insert(tests_.end(), hypothesis.speaker2Tests.begin(),
+                      hypothesis.speaker2Tests.end());
+    }
+
+    void add(const ParsedCodeFile& file, const SpeakerConfirmation& confirmation,
+             ReportText& report) const {
+        static constexpr std::string_view kBlanks = "                ";
+        for (size_t i = 0; i < tests_.size() && i < confirmation.hits.size(); ++i) {
+            const ParsedLine& hit = file[confirmation.hits[i]];
+            // A code test names the field's code as entered; an alternative test the code the
+            // coding carries.
+            const std::string_view code =
+                tests_[i].alternative()
+                    ? hit.codeText()
+                    : std::string_view(input_.edit[static_cast<size_t>(tests_[i].field)]);
+            if (i == 0) {
+                report.add({" ", hit.startField(), "-", hit.endField(), ": ", code});
+                continue;
+            }
+            const LineStart& start = starts_[i - 1];
+            report.add({kBlanks.substr(0, static_cast<size_t>(start.indent)),
+                        connectorText(start.connector), hit.startField(), "-", hit.endField(), ": ",
+                        code});
+        }
+    }
+
+private:
+    const SpeakerComparisonInput& input_;
+    const std::vector<LineStart>& starts_;
+    std::vector<SpeakerCodeTest> tests_;
+};
+
+}  // namespace
+
 void addConfirmationLines(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
                           const SpeakerConfirmation& confirmation,
                           std::vector<std::string>& lines) {
-    const SpeakerHypothesis& hypothesis = speakerHypothesis(input.hypothesis);
-    std::vector<SpeakerCodeTest> tests = hypothesis.speaker1Tests;
-    tests.insert(tests.end(), hypothesis.speaker2Tests.begin(), hypothesis.speaker2Tests.end());
-    const auto& starts = kLineStarts[static_cast<size_t>(input.hypothesis - 1)];
-    for (size_t i = 0; i < tests.size() && i < confirmation.hits.size(); ++i) {
-        const ParsedLine& hit = file[confirmation.hits[i]];
-        // A code test names the field's code as entered; an alternative test the code the
-        // coding carries.
-        const std::string code = tests[i].alternative()
-                                     ? std::string(hit.codeText())
-                                     : input.edit[static_cast<size_t>(tests[i].field)];
-        std::string line;
-        if (i == 0) {
-            line = " ";
-        } else {
-            const LineStart& start = starts[i - 1];
-            line = Blanks(start.indent) + connectorText(start.connector);
-        }
-        line.append(hit.startField()).append("-").append(hit.endField()).append(": ").append(code);
+    ReportText report;
+    ConfirmationLines(input).add(file, confirmation, report);
+    for (auto& line : report.lines()) {
         lines.push_back(std::move(line));
     }
 }
 
 int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
                      std::vector<std::string>& lines) {
-    const std::vector<SpeakerConfirmation> confirmations = findSpeakerConfirmations(input, file);
-    for (const auto& confirmation : confirmations) {
-        addConfirmationLines(input, file, confirmation, lines);
+    ReportText report;
+    const int count = addConfirmations(input, file, report);
+    for (auto& line : report.lines()) {
+        lines.push_back(std::move(line));
     }
-    const int count = static_cast<int>(confirmations.size());
-    lines.push_back(speakerComparisonCountLine(count));
+    return count;
+}
+
+int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                     ReportText& report) {
+    int count = 0;
+    if (input.hypothesis != 0) {
+        const ConfirmationLines confirmationLines(input);
+        forEachSpeakerConfirmation(input, file, [&](const SpeakerConfirmation& confirmation) {
+            confirmationLines.add(file, confirmation, report);
+            ++count;
+        });
+    }
+    report.add({" ", intToStr(count), MessageTexts[150]});
     return count;
 }
 
