@@ -8,8 +8,10 @@
 //                                                  operators of rows 2 to n: A, O, N) or
 //                                                  hypothesis (WHAT 1 to 13); SEQ a sequence
 //                                                  code written back, "-" for none (the code
-//                                                  files are then written anew first)
+//                                                  files are then written anew before each
+//                                                  run)
 //   linkage_run files FOLDER FILES                 prints the code files' paths, one a line
+//   linkage_run restore FOLDER FILES               writes the code files anew, as made
 //   linkage_run cases                              prints every case as KIND WHAT SEQ
 // run prints for each run: seconds, processor seconds, user seconds, report bytes.
 #include <cstdio>
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     }
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: linkage_run make|files FOLDER FILES\n"
+                     "usage: linkage_run make|files|restore FOLDER FILES\n"
                      "       linkage_run run FOLDER FILES KIND WHAT [SEQ [RUNS]]\n"
                      "       linkage_run cases\n");
         return 2;
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
                 std::printf("%.4f %.4f %.4f %lld\n", run.seconds, run.processorSeconds,
                             run.userSeconds, run.reportBytes);
             }
+        } else if (what == "restore") {
+            project.restore(files);
         } else if (what != "make") {
             std::fprintf(stderr, "linkage_run: unknown command %s\n", argv[1]);
             return 2;

@@ -75,12 +75,12 @@ void runCase(benchmark::State& state, const bench::LinkageCase& linkage, int fil
     double floorsProcessor = 0;
     long peak = 0;
     for (auto _ : state) {
-        if (!linkage.sequenceCode.empty()) {
-            made.restore(files);
-        }
         resetHighWaterMark();
         const bench::LinkageRunFigures run = bench::runLinkage(made, catalog, linkage);
         peak = std::max(peak, statusKiB("VmHWM:"));
+        if (!linkage.sequenceCode.empty()) {
+            made.restore(files);
+        }
         state.SetIterationTime(run.seconds);
         runs += run.seconds;
         runsProcessor += run.processorSeconds;

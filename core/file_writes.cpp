@@ -476,7 +476,9 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
     std::string pattern =
         inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
                              std::string(kTemporarySuffix));
-    fd_ = ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
+    // Appending, so that a write cut off again goes on at the end of the whole lines.
+    fd_ = ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()),
+                      O_CLOEXEC | O_APPEND);
     if (fd_ < 0) {
         throwWriteError(target_, errno, "Cannot write file");
     }

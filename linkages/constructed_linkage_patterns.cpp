@@ -85,7 +85,7 @@ public:
             chosen_[0] = line;
             // The rows that only exclude look at the first coding's window alone: a first
             // coding they exclude has no confirmation to look for.
-            if (!excluded()) {
+            if (!excluded() && findFromFirst()) {
                 search(1);
             }
         }
@@ -98,14 +98,32 @@ private:
     }
     const ParsedLine& first() const { return file_[chosen_[0]]; }
 
+    // The codings of every group whose window ends at the first coding's are the same for
+    // all the codings chosen before it: found once for the first coding. False when a group
+    // has none, so that nothing is confirmed.
+    bool findFromFirst() {
+        for (size_t group = 1; group < groups_.size(); ++group) {
+            if (!groups_[group].fromPrevious) {
+                starts_[group]->startingIn(first().start, windowEnd(first(), distance_),
+                                           found_[group]);
+                if (found_[group].empty()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     void search(size_t group) {
         if (group == groups_.size()) {
             confirm();
             return;
         }
-        const int anchor = groups_[group].fromPrevious ? chosen_[group - 1] : chosen_[0];
         auto& found = found_[group];
-        starts_[group]->startingIn(first().start, windowEnd(file_[anchor], distance_), found);
+        if (groups_[group].fromPrevious) {
+            starts_[group]->startingIn(first().start,
+                                       windowEnd(file_[chosen_[group - 1]], distance_), found);
+        }
         for (const int line : found) {
             chosen_[group] = line;
             search(group + 1);
