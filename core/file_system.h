@@ -101,10 +101,12 @@ public:
     // for a file too large to be held before it is written: it grows in a hidden file beside
     // path, which commit puts in its place as writeLines replaces a file; until then the old
     // file stays as it was, and one never committed is deleted. An append that fails is cut
-    // off again, as appendLines does. Failures name path.
+    // off again, as appendLines does. Failures name path. Unsynced, it is put in place
+    // without waiting for the disk: for a file that its run makes anew, such as a report,
+    // which is not worth the wait.
     class Replacement {
     public:
-        Replacement(const FileSystem& files, const std::string& path);
+        Replacement(const FileSystem& files, const std::string& path, bool synced = true);
         ~Replacement();
         Replacement(const Replacement&) = delete;
         Replacement& operator=(const Replacement&) = delete;
@@ -121,6 +123,7 @@ public:
         unsigned owner_ = 0;
         unsigned group_ = 0;
         unsigned mode_ = 0;
+        bool synced_ = true;
         bool committed_ = false;
     };
 

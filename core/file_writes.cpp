@@ -453,8 +453,8 @@ void FileSystem::Appender::close() {
     }
 }
 
-FileSystem::Replacement::Replacement(const FileSystem& files, const std::string& path)
-    : files_(files), target_(linkTarget(files.resolve(path))) {
+FileSystem::Replacement::Replacement(const FileSystem& files, const std::string& path, bool synced)
+    : files_(files), target_(linkTarget(files.resolve(path))), synced_(synced) {
     const std::string folder = splitPath(target_).first;
     struct stat old {};
     existed_ = ::lstat(target_.c_str(), &old) == 0;
@@ -524,7 +524,7 @@ void FileSystem::Replacement::commit() {
     if (::fchmod(fd_, existed_ ? static_cast<mode_t>(mode_) : newFileMode()) != 0) {
         throwWriteError(target_, errno, "Cannot write file");
     }
-    if (const int error = files_.syncToDisk(fd_, target_)) {
+    if (const int error = synced_ ? files_.syncToDisk(fd_, target_) : 0) {
         throwWriteError(target_, error, "Cannot write file");
     }
     const int closed = ::close(fd_);
@@ -536,6 +536,9 @@ void FileSystem::Replacement::commit() {
         throwWriteError(target_, errno, "Cannot write file");
     }
     committed_ = true;
+    if (!synced_) {
+        return;
+    }
     const std::string folder = splitPath(target_).first;
     const int folderFd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

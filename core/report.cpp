@@ -86,7 +86,8 @@ void GrowingReport::begin() {
 
 void GrowingReport::beginAside() {
     begin();
-    aside_ = std::make_unique<FileSystem::Replacement>(files_, reportFilePath(run_));
+    // Not waited for on the disk, as the appends of a report saved as it grows are not.
+    aside_ = std::make_unique<FileSystem::Replacement>(files_, reportFilePath(run_), false);
 }
 
 void GrowingReport::write(std::string_view text) {

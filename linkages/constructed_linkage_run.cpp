@@ -5,6 +5,7 @@
 #include "core/collation.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/code_line_order.h"
 #include "projectfiles/code_file.h"
 #include "retrieval/parsed_code_file.h"
 
@@ -36,7 +37,7 @@ void readSorted(const FileSystem& files, const std::string& path, std::string& t
     file.parse(text);
     bool sorted = true;
     for (int line = 1; line < file.size() && sorted; ++line) {
-        sorted = compareLines(file[line - 1].text(), file[line].text()) <= 0;
+        sorted = inCodeFileOrder(file[line - 1].text(), file[line].text());
     }
     if (sorted) {
         return;

@@ -130,14 +130,22 @@ TEST_F(ReportAsideTest, AReadOnlyReportIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(report(), "an earlier report\r\n");
 }
 
-TEST_F(ReportAsideTest, AFailedSyncPutsNothingInPlace) {
+// A report is not waited for on the disk; a replacement that is puts nothing in place when
+// the disk fails it.
+TEST_F(ReportAsideTest, OnlyASyncedReplacementWaitsForTheDisk) {
     files.failSyncOf(dir.at("res/work.}}}"));
+    {
+        FileSystem::Replacement replacement(files, dir.at("res/work.}}}"));
+        replacement.append("file 1\r\n");
+        EXPECT_THROW(replacement.commit(), FileError);
+    }
+    EXPECT_EQ(report(), "an earlier report\r\n");
+    EXPECT_EQ(dir.entries("res"), Lines{"work.}}}"});
     GrowingReport growing(run, files, starter);
     growing.beginAside();
     growing.append("file 1\r\n");
-    EXPECT_THROW(growing.finish(), FileError);
-    EXPECT_EQ(report(), "an earlier report\r\n");
-    EXPECT_TRUE(starter.starts().empty());
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\n");
 }
 
 // Each line through ToUtf8, as the reports that convert every line save them.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct WindowRun {
     std::function<void(RunState&, Dialogs&, const FileSystem&, ProcessStarter&, ScriptedDialogs&)>
         press;
 };
+
+std::ostream& operator<<(std::ostream& out, const WindowRun& run) {
+    return out << run.name;
+}
 
 void pressPreConstructed(RunState& run, Dialogs& dialogs, const FileSystem& files,
                          ProcessStarter& starter, ScriptedDialogs& script) {

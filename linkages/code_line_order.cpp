@@ -1,0 +1,46 @@
+#include "linkages/code_line_order.h"
+
+#include <algorithm>
+
+#include "core/collation.h"
+#include "retrieval/parsed_code_file.h"
+
+namespace tirvo {
+
+namespace {
+
+bool blanksAndDigitsInByteOrder() {
+    static const bool inOrder = [] {
+        const std::string_view order = " 0123456789";
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (compareLines(order.substr(i - 1, 1), order.substr(i, 1)) >= 0) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    return inOrder;
+}
+
+bool blanksAndDigits(std::string_view fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+}
+
+}  // namespace
+
+bool inCodeFileOrder(std::string_view a, std::string_view b) {
+    constexpr size_t kFields = 2 * ParsedLine::kWidth;
+    if (a.size() >= kFields && b.size() >= kFields) {
+        const std::string_view fieldsA = a.substr(0, kFields);
+        const std::string_view fieldsB = b.substr(0, kFields);
+        // The first character that differs has a primary weight of its own: it decides.
+        if (fieldsA != fieldsB && blanksAndDigits(fieldsA) && blanksAndDigits(fieldsB) &&
+            blanksAndDigitsInByteOrder()) {
+            return fieldsA < fieldsB;
+        }
+    }
+    return compareLines(a, b) <= 0;
+}
+
+}  // namespace tirvo

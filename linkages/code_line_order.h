@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tirvo {
+
+// Whether line a may stand before line b in a code file sorted like a code file, as
+// compareLines(a, b) <= 0 says, but without a collation where the position fields tell:
+// two lines whose first ten characters are blanks and digits, not the same, are in the
+// order of those characters whatever follows, when the collation orders blanks and digits
+// as their bytes (as it does in every locale the program knows).
+bool inCodeFileOrder(std::string_view a, std::string_view b);
+
+}  // namespace tirvo
