@@ -18,6 +18,19 @@ void ReportText::grow(size_t needed) {
     capacity_ = capacity;
 }
 
+void ReportText::addLines(std::string_view lines) {
+    if (size_ + lines.size() > capacity_) {
+        grow(size_ + lines.size());
+    }
+    if (!lines.empty()) {
+        std::memcpy(data_.get() + size_, lines.data(), lines.size());
+    }
+    size_ += lines.size();
+    if (size_ > drainAbove_) {
+        drain();
+    }
+}
+
 void ReportText::release() {
     data_.reset();
     size_ = 0;

@@ -24,6 +24,8 @@ public:
     void add(std::string_view line) { add({line}); }
     // The same for parts whose number is known only as the line is made.
     void addParts(std::span<const std::string_view> parts);
+    // Adds lines made before, each followed by CR LF as text holds them, in one copy.
+    void addLines(std::string_view lines);
 
     std::string_view text() const { return {data_.get(), size_}; }
     bool empty() const { return size_ == 0; }

@@ -13,6 +13,9 @@ namespace tirvo {
 struct LinkageRoom::Parts {
     LineGroup groups[4];
     std::vector<int> found[3];
+    // Lines made once to be copied many times, and where each ends in the text.
+    ReportText lines;
+    std::vector<size_t> lineEnds;
 };
 
 // What every structure's test works with for one code file.

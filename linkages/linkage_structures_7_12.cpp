@@ -36,11 +36,21 @@ void nestedInFirst(LinkageBlock& b, bool thirdWithin, int distance) {
         const auto& partners = thirdWithin
                                    ? lyingWithin(b, third, l1, off, b.room.found[1])
                                    : startingWithin(b, third, l1, distance, off, b.room.found[1]);
-        for (size_t repeat = 0; repeat < inner.size() && !partners.empty(); ++repeat) {
+        if (partners.empty()) {
+            continue;
+        }
+        // Every C2 repeats the same lines of C3: made once and copied for each.
+        ReportText& lines = b.room.lines;
+        lines.clear();
+        LinkageBlock partnerLines{b.entries, b.file, lines, b.result, b.room, false};
+        for (const int l3 : partners) {
+            partnerLines.nestedHit(l3, b.code(2));
+        }
+        for (size_t repeat = 0; repeat < inner.size(); ++repeat) {
             for (const int l3 : partners) {
                 b.hit(l1, l3);
-                b.nestedHit(l3, b.code(2));
             }
+            b.report.addLines(lines.text());
         }
     }
 }
