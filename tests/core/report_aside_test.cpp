@@ -187,5 +187,19 @@ TEST(ReportTextParts, AreOneLineHowEverManyThereAre) {
     EXPECT_EQ(text.text(), "    12-   34: Joy\r\n\r\n");
 }
 
+TEST(ReportTextLines, MadeBeforeAreCopiedAndHandedOnAsTheTextGrows) {
+    ReportText text;
+    std::vector<std::string> handed;
+    text.drainTo([&handed](std::string_view piece) { handed.emplace_back(piece); }, 30);
+    text.add("first");
+    text.addLines("made\r\nbefore\r\n");
+    EXPECT_EQ(handed, std::vector<std::string>{});
+    text.addLines("and more of them\r\n");
+    EXPECT_EQ(handed, std::vector<std::string>{"first\r\nmade\r\nbefore\r\nand more of them\r\n"});
+    EXPECT_TRUE(text.empty());
+    text.addLines("");
+    EXPECT_TRUE(text.empty());
+}
+
 }  // namespace
 }  // namespace tirvo
