@@ -93,7 +93,7 @@ void BM_WholeRun(benchmark::State& state) {
             text += line + "\r\n";
         }
         dir.write("cod/f" + std::to_string(f) + ".tco", text);
-        catalog += "f" + std::to_string(f) + ".mp3\r\n";
+        catalog.append("f").append(std::to_string(f)).append(".mp3\r\n");
     }
     dir.write("cod/p.nam", catalog);
     std::string master;

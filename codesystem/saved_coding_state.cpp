@@ -15,7 +15,10 @@ namespace {
 constexpr int kLastRunNumber = 99;
 
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string digits(value < 10 ? "0" : "");
+    digits += std::to_string(value);
+    return digits;
 }
 
 // The text from the second character after the first ":" on.
@@ -55,7 +58,9 @@ std::string SavedStateRegister::folder(const std::string& mcoDir) {
 }
 
 std::string SavedStateRegister::fileName(std::string_view firstStateFileName) {
-    return "$" + std::string(firstStateFileName);
+    std::string name("$");
+    name += firstStateFileName;
+    return name;
 }
 
 std::vector<std::string> SavedStateRegister::lines(std::string_view metaCode,

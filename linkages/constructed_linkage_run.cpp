@@ -6,6 +6,7 @@
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/code_line_order.h"
+#include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
 #include "retrieval/parsed_code_file.h"
 
@@ -13,27 +14,25 @@ namespace tirvo {
 
 namespace {
 
-// The lines of found that the code file does not hold yet, each once, in the order found.
-std::vector<std::string> newLines(const ParsedCodeFile& file,
-                                  const std::vector<std::string>& found) {
-    std::unordered_set<std::string_view> held;
-    held.reserve(static_cast<size_t>(file.size()) + found.size());
-    for (int line = 0; line < file.size(); ++line) {
-        held.insert(file[line].text());
-    }
-    std::vector<std::string> fresh;
+// The lines of found, each once, in the order found. Which of them the code file holds
+// already is left to the write-back, which also completes a run broken off before.
+std::vector<std::string> eachOnce(const std::vector<std::string>& found) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string> lines;
     for (const auto& line : found) {
-        if (held.insert(line).second) {
-            fresh.push_back(line);
+        if (seen.insert(line).second) {
+            lines.push_back(line);
         }
     }
-    return fresh;
+    return lines;
 }
 
-// The code file at path, its lines sorted like a code file: most are stored so already.
+// The code file at path, its codes as the linkage windows match them, its lines sorted like
+// a code file: most are stored so already.
 void readSorted(const FileSystem& files, const std::string& path, std::string& text,
                 ParsedCodeFile& file) {
     text = files.readWholeText(path);
+    codesAsUtf8(text);
     file.parse(text);
     bool sorted = true;
     for (int line = 1; line < file.size() && sorted; ++line) {
@@ -98,9 +97,9 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         section.clear();
         run.confirmations += found.confirmations;
         if (keepSequenceLines) {
-            std::vector<std::string> fresh = newLines(file, sequenceLines);
-            if (!fresh.empty()) {
-                run.sequenceLines.push_back({path, std::move(fresh)});
+            std::vector<std::string> once = eachOnce(sequenceLines);
+            if (!once.empty()) {
+                run.sequenceLines.push_back({path, std::move(once)});
             }
         }
         if (fileDone) {

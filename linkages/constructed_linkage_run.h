@@ -16,7 +16,7 @@ std::vector<std::string> constructedLinkageHeader(const std::string& catalogName
                                                   const ConstructedLinkage& linkage);
 
 // What a run over all code files found besides its report: for each code file the
-// sequence-code lines it does not hold yet, each once, and the confirmations.
+// sequence-code lines of its confirmations, each once, and the confirmations.
 struct ConstructedLinkageRun {
     std::vector<SequenceCodeLines> sequenceLines;
     int confirmations = 0;

@@ -4,10 +4,12 @@ namespace tirvo {
 
 long long writeConstructedSequenceCodes(const FileSystem& files,
                                         const std::vector<SequenceCodeLines>& perFile,
-                                        const std::vector<std::string>& allCodeFiles,
+                                        const std::string& codDir,
+                                        const std::vector<std::string>& catalog,
                                         const std::string& masterPath,
                                         const std::string& sequenceCode) {
-    return writeSequenceCodes(files, perFile, allCodeFiles, masterPath, sequenceCode).masterCount;
+    return writeSequenceCodes(files, perFile, codDir, catalog, masterPath, sequenceCode)
+        .masterCount;
 }
 
 }  // namespace tirvo

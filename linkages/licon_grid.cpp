@@ -185,7 +185,10 @@ void Tf_licon::einfuegen() {
     if (used.size() >= 4 && nots <= 2 && linkagePattern(operators) == nullptr) {
         std::string named;
         for (size_t row = 1; row < operators.size(); ++row) {
-            named += (row > 1 ? " " : "") + trim(operators[row]);
+            if (row > 1) {
+                named += ' ';
+            }
+            named += trim(operators[row]);
         }
         refused(OwnTexts::kLinkageUndefinedPattern1 +
                 intToStr(static_cast<long long>(used.size())) +

@@ -5,13 +5,13 @@
 #include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/codes_as_utf8.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/constructed_linkage_run.h"
 #include "linkages/constructed_linkage_write_back.h"
 #include "linkages/licon_window.h"
 #include "linkages/linkage_run_checks.h"
 #include "linkages/sequence_codes.h"
-#include "projectfiles/code_file.h"
 #include "projectfiles/master_code_file.h"
 
 namespace tirvo {
@@ -103,14 +103,16 @@ void Tf_licon::b_GOClick() {
     ConstructedLinkage linkage;
     linkage.operators.assign(RowOperator.begin(), RowOperator.begin() + rows);
     linkage.codes.assign(RowCode.begin(), RowCode.begin() + rows);
+    for (auto& code : linkage.codes) {
+        code = codeAsUtf8(code);
+    }
     linkage.distance = LinkageDistance;
     linkage.sequenceCode = SequenceCode;
 
     const std::vector<std::string> header = constructedLinkageHeader(run_.FileCatalogName, linkage);
     const std::vector<std::string> entries =
         readRunCatalog(files_, run_.CodDir, run_.FileCatalogName);
-    const auto missing = missingCodeFiles(
-        files_, run_.CodDir, entries, [](std::string_view entry) { return codeFileName(entry); });
+    const auto missing = missingCodeFiles(files_, run_.CodDir, entries);
     if (!missing.empty()) {
         tellMissingCodeFiles(dialogs_, missing);
         setModalResult(ModalResult::Ok);
@@ -136,12 +138,8 @@ void Tf_licon::b_GOClick() {
             PB1.Repaint();
         });
     if (AddSeqCodes && !found.sequenceLines.empty()) {
-        std::vector<std::string> allCodeFiles;
-        for (const auto& entry : entries) {
-            allCodeFiles.push_back(codeFilePath(run_.CodDir, entry));
-        }
         SeqCodeCount = writeConstructedSequenceCodes(
-            files_, found.sequenceLines, allCodeFiles,
+            files_, found.sequenceLines, run_.CodDir, entries,
             masterCodeFilePath(run_.CodDir, run_.ProjectName), SequenceCode);
     }
     PB1.setVisible(false);

@@ -4,7 +4,7 @@
 
 #include "core/strings.h"
 #include "core/text_table.h"
-#include "projectfiles/master_code_file.h"
+#include "linkages/linkage_run_checks.h"
 
 namespace tirvo {
 
@@ -143,14 +143,10 @@ void Tf_licon::FormShow() {
     // In front whether or not codes follow, so that Create and Load can still be chosen.
     p_load.BringToFront();
     if (!files_.fileExists(master)) {
-        dialogs_.message(MessageTexts[132]);
+        tellMissingMasterCodeList(dialogs_);
         return;
     }
-    std::vector<std::string> codes;
-    for (const auto& line : files_.readLines(master)) {
-        codes.push_back(masterCodeOf(line));
-    }
-    SrcList.setItems(std::move(codes));
+    SrcList.setItems(masterListCodes(files_, master));
     m_dist.add(MessageTexts[51]);
 }
 

@@ -2,23 +2,20 @@
 
 #include "core/errors.h"
 #include "core/own_texts.h"
-#include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
+#include "projectfiles/master_code_file.h"
 
 namespace tirvo {
-
-std::string linkageCodeFileName(std::string_view entry) {
-    return codeFileName(asciiLower(entry));
-}
 
 std::vector<MissingCodeFile> missingCodeFiles(const FileSystem& files, const std::string& codDir,
                                               const std::vector<std::string>& entries,
                                               const CodeFileNamer& nameOf) {
     std::vector<MissingCodeFile> missing;
     for (const auto& entry : entries) {
-        std::string name = nameOf(entry);
+        std::string name = nameOf ? nameOf(entry) : codeFileName(entry);
         if (!files.fileExists(FileSystem::join(codDir, name))) {
             missing.push_back({entry, std::move(name)});
         }
@@ -40,6 +37,18 @@ void tellMissingCodeFilesAsErrors(Dialogs& dialogs, const std::vector<MissingCod
     for (const auto& file : missing) {
         dialogs.typedMessage(MessageKind::Error, codeFileNotFoundMessage(file.name));
     }
+}
+
+std::vector<std::string> masterListCodes(const FileSystem& files, const std::string& path) {
+    std::vector<std::string> codes;
+    for (const auto& line : files.readLines(path)) {
+        codes.push_back(codeAsUtf8(masterCodeOf(line)));
+    }
+    return codes;
+}
+
+void tellMissingMasterCodeList(Dialogs& dialogs) {
+    dialogs.message(MessageTexts[17]);
 }
 
 std::vector<std::string> readRunCatalog(const FileSystem& files, const std::string& codDir,

@@ -12,12 +12,9 @@ namespace tirvo {
 
 // The checks a linkage run makes before it analyses anything.
 
-// The name, without folder, under which a linkage run looks up the code file of a catalog
-// entry: the entry lower-cased, named by the one code-file rule. The file layer finds the
-// file whatever its letter case on the disk.
-std::string linkageCodeFileName(std::string_view entry);
-
-// Turns a catalog entry into the name, without folder, of its code file.
+// Turns a catalog entry into the name, without folder, of its code file. The default is the
+// one code-file rule on the entry as the catalog stores it, so that a linkage run reads the
+// file the coding window writes; the file layer finds it as it finds every file.
 using CodeFileNamer = std::function<std::string(std::string_view entry)>;
 
 // A catalog entry whose code file is not in the code folder.
@@ -29,7 +26,7 @@ struct MissingCodeFile {
 // Every entry, in catalog order, whose code file codDir/nameOf(entry) does not exist.
 std::vector<MissingCodeFile> missingCodeFiles(const FileSystem& files, const std::string& codDir,
                                               const std::vector<std::string>& entries,
-                                              const CodeFileNamer& nameOf = linkageCodeFileName);
+                                              const CodeFileNamer& nameOf = {});
 
 // The name followed by " not found!".
 std::string codeFileNotFoundMessage(std::string_view name);
@@ -38,6 +35,13 @@ std::string codeFileNotFoundMessage(std::string_view name);
 void tellMissingCodeFiles(Dialogs& dialogs, const std::vector<MissingCodeFile>& missing);
 // The same as typed error boxes with an OK button.
 void tellMissingCodeFilesAsErrors(Dialogs& dialogs, const std::vector<MissingCodeFile>& missing);
+
+// The codes of the master code file a linkage window lists, each through ToUtf8 as the
+// runs match codes.
+std::vector<std::string> masterListCodes(const FileSystem& files, const std::string& path);
+
+// The one message of every linkage window whose master code list is missing.
+void tellMissingMasterCodeList(Dialogs& dialogs);
 
 // The file catalog codDir/catalogName read whole. A missing or unreadable catalog is a
 // FileError; a catalog without a single entry is a FileFormatError, so that a run over no

@@ -7,21 +7,15 @@
 #include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/codes_as_utf8.h"
 #include "linkages/linkage_run_checks.h"
 #include "linkages/lipre_window.h"
 #include "linkages/sequence_codes.h"
+#include "projectfiles/code_file.h"
 #include "projectfiles/master_code_file.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
-
-namespace {
-
-std::string codeFileOf(const RunState& run, const std::string& entry) {
-    return FileSystem::join(run.CodDir, linkageCodeFileName(entry));
-}
-
-}  // namespace
 
 void Tf_lipre::OKBtnClick() {
     // The fields of this showing belong to the structure chosen in it, so a choice left
@@ -54,6 +48,9 @@ bool Tf_lipre::sequenceCodeAccepted() {
 
 void Tf_lipre::run() {
     LinkageEntries fields = entries(LinkStructure);
+    for (auto& code : fields.codes) {
+        code = codeAsUtf8(code);
+    }
     fields.sequenceCode = AddSeqCodes ? trim(SeqCode.Text()) : std::string();
     const std::vector<std::string> catalog =
         readRunCatalog(files_, run_.CodDir, run_.FileCatalogName);
@@ -88,12 +85,15 @@ void Tf_lipre::run() {
     const int count = static_cast<int>(catalog.size());
     for (int i = 0; i < count; ++i) {
         const std::string& entry = catalog[static_cast<size_t>(i)];
-        const std::string path = codeFileOf(run_, entry);
+        const std::string path = codeFilePath(run_.CodDir, entry);
         text = files_.readWholeText(path);
+        codesAsUtf8(text);
         file.parse(text);
         section.add(linkageFileHeaderLine(entry));
         if (i == 0 && !entriesPass(LinkStructure, fields)) {
             dialogs_.message(MessageTexts[166]);
+            // Nothing was run: the user corrects the entries and continues again.
+            OKBtn.setVisible(true);
             return;
         }
         FileAnalysis found =
@@ -112,13 +112,9 @@ void Tf_lipre::run() {
     section.release();
 
     if (AddSeqCodes && !writeBack.empty()) {
-        std::vector<std::string> codeFiles;
-        for (const auto& entry : catalog) {
-            codeFiles.push_back(codeFileOf(run_, entry));
-        }
         const SequenceCodeWriteBack written = writeSequenceCodes(
-            files_, writeBack, codeFiles, masterCodeFilePath(run_.CodDir, run_.ProjectName),
-            fields.sequenceCode);
+            files_, writeBack, run_.CodDir, catalog,
+            masterCodeFilePath(run_.CodDir, run_.ProjectName), fields.sequenceCode);
         SeqCodeCount = written.countInWrittenFiles;
     }
     PB1.setVisible(false);

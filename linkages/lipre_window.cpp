@@ -1,8 +1,8 @@
 #include "linkages/lipre_window.h"
 
-#include "core/encoding.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/linkage_run_checks.h"
 
 namespace tirvo {
 
@@ -100,14 +100,10 @@ void Tf_lipre::FormShow() {
     LinkStructure = 0;
     const std::string master = masterListPath();
     if (!files_.fileExists(master)) {
-        dialogs_.message(MessageTexts[17]);
+        tellMissingMasterCodeList(dialogs_);
         return;
     }
-    std::vector<std::string> codes;
-    for (const auto& line : files_.readLines(master)) {
-        codes.push_back(textBeforeBar(ToUtf8(line)));
-    }
-    SrcList.setItems(std::move(codes));
+    SrcList.setItems(masterListCodes(files_, master));
     p_select.setVisible(true);
     p_select.BringToFront();
 }

@@ -29,7 +29,7 @@ const std::string& kDistance = MessageTexts[153];
 std::vector<std::string> structureHeaderLines(int structure, const LinkageEntries& entries) {
     const auto& c = entries.codes;
     const auto& d = entries.distances;
-    const std::string indent = " " + Blanks(60);
+    const std::string indent = Blanks(61);
     switch (structure) {
         case 1:
             return {" " + c[0] + kAnd + c[1], " " + kDistance + d[0]};
@@ -120,7 +120,11 @@ std::string linkageFileHeaderLine(std::string_view entry) {
 }
 
 std::string confirmationLine(int hits) {
-    return " " + intToStr(hits) + MessageTexts[150];
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string line(" ");
+    line += intToStr(hits);
+    line += MessageTexts[150];
+    return line;
 }
 
 LinkageRoom::LinkageRoom() : parts_(std::make_unique<Parts>()) {}

@@ -1,15 +1,19 @@
 #include "linkages/sequence_codes.h"
 
+#include <charconv>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/collation.h"
 #include "core/encoding.h"
 #include "core/errors.h"
 #include "core/file_batch.h"
-#include "core/folded_line_set.h"
+#include "core/line_buffer.h"
 #include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
+#include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/master_code_file.h"
 
@@ -24,15 +28,13 @@ std::string sequenceCodeLine(std::string_view startField, std::string_view endFi
 }
 
 std::string sequenceCodeProblem(std::string_view text) {
-    const std::string code = trim(text);
-    if (hasControlCharacter(text)) {
-        return OwnTexts::kSequenceCodeWithControlCharacter;
+    std::string problem = codeProblem(text);
+    if (!problem.empty()) {
+        return problem;
     }
+    const std::string code = trim(text);
     if (code.empty() || code == kNoCode) {
         return OwnTexts::kSequenceCodeEmpty;
-    }
-    if (containsText(code, "|")) {
-        return OwnTexts::kSequenceCodeWithSeparator;
     }
     return {};
 }
@@ -46,6 +48,27 @@ bool codeIs(std::string_view code, std::string_view wanted, std::string& scratch
     }
     scratch = ToUtf8(code);
     return scratch == wanted;
+}
+
+// Adds to the file's lines those of lines it does not hold yet and sorts them; false, with
+// the file as it was, when it holds every one.
+bool addNewLines(TextFile& file, const std::vector<std::string>& lines) {
+    std::unordered_set<std::string> held;
+    held.reserve(file.lines.size() + lines.size());
+    for (const auto& line : file.lines) {
+        held.insert(codeLineAsUtf8(line));
+    }
+    bool added = false;
+    for (const auto& line : lines) {
+        if (held.insert(codeLineAsUtf8(line)).second) {
+            file.lines.push_back(line);
+            added = true;
+        }
+    }
+    if (added) {
+        sortLines(file.lines);
+    }
+    return added;
 }
 
 }  // namespace
@@ -65,31 +88,37 @@ long long appendSequenceCodes(const FileSystem& files, const std::string& path,
                               const std::vector<std::string>& lines,
                               std::string_view sequenceCode) {
     TextFile file = files.readText(path);
-    file.lines.insert(file.lines.end(), lines.begin(), lines.end());
-    sortLines(file.lines);
-    files.writeText(path, file);
+    if (addNewLines(file, lines)) {
+        files.writeText(path, file);
+    }
     return countSequenceCodeLines(file.lines, sequenceCode);
 }
 
-long long countCodeInCodeFiles(const FileSystem& files, const std::vector<std::string>& paths,
-                               std::string_view code) {
+long long countCodeInCodeFiles(const FileSystem& files, const std::string& codDir,
+                               const std::vector<std::string>& catalog, std::string_view code) {
+    // The very counting of the rebuild, so that the entry is what the next rebuild writes.
     std::unordered_set<std::string> seen;
-    FoldedLineSet lineSeen;
-    std::string scratch;
-    long long count = 0;
-    for (const auto& path : paths) {
-        if (!files.fileExists(path) || !seen.insert(foldCase(files.resolve(path))).second) {
+    MasterCodeCounter counter;
+    LineBuffer codeLines;
+    for (const auto& entry : catalog) {
+        if (!seen.insert(foldCase(entry)).second) {
             continue;
         }
-        const std::vector<std::string> lines = files.readLines(path);
-        lineSeen.clear(lines.size());
-        for (const auto& line : lines) {
-            if (lineSeen.insert(line) && codeIs(codeViewOf(line), code, scratch)) {
-                ++count;
-            }
+        const std::string path = codeFilePath(codDir, entry);
+        if (files.fileExists(path)) {
+            codeLines.read(files, path);
+            counter.addCodeLines(codeLines.lines());
         }
     }
-    return count;
+    for (const auto& line : counter.masterLines()) {
+        if (masterCodeOf(line) == code) {
+            const std::string_view digits = std::string_view(line).substr(code.size() + 1);
+            long long count = 0;
+            std::from_chars(digits.data(), digits.data() + digits.size(), count);
+            return count;
+        }
+    }
+    return 0;
 }
 
 void putMasterCodeEntry(std::vector<std::string>& masterLines, std::string_view code,
@@ -118,45 +147,60 @@ void writeMasterCodeEntry(const FileSystem& files, const std::string& masterPath
 
 SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
                                          const std::vector<SequenceCodeLines>& perFile,
-                                         const std::vector<std::string>& allCodeFiles,
+                                         const std::string& codDir,
+                                         const std::vector<std::string>& catalog,
                                          const std::string& masterPath,
                                          std::string_view sequenceCode) {
     SequenceCodeWriteBack result;
-    bool anyLines = false;
+    // Entries that name one code file give it their lines together, so that it is read,
+    // checked and written once.
+    std::vector<SequenceCodeLines> byFile;
+    std::unordered_map<std::string, size_t> fileIndex;
     for (const auto& file : perFile) {
         if (file.lines.empty()) {
             continue;
         }
-        anyLines = true;
         if (!files.fileExists(file.codeFilePath)) {
             throw FileError(file.codeFilePath, "Code file not found; no sequence code was written");
         }
+        const auto [at, added] =
+            fileIndex.try_emplace(files.resolve(file.codeFilePath), byFile.size());
+        if (added) {
+            byFile.push_back({at->first, {}});
+        }
+        std::vector<std::string>& lines = byFile[at->second].lines;
+        lines.insert(lines.end(), file.lines.begin(), file.lines.end());
     }
-    if (!anyLines) {
+    if (byFile.empty()) {
         return result;
     }
     if (!files.fileExists(masterPath)) {
         throw FileError(masterPath, OwnTexts::kNoMasterCodeFileForSequenceCodes);
     }
+    // Everything read and put together before the first write.
+    std::vector<std::pair<std::string, TextFile>> writes;
+    for (const auto& file : byFile) {
+        TextFile text = files.readText(file.codeFilePath);
+        if (addNewLines(text, file.lines)) {
+            writes.emplace_back(file.codeFilePath, std::move(text));
+        }
+    }
     // One batch: a write that fails puts back every file written before it.
     FileBatch batch(files);
-    for (const auto& file : perFile) {
-        if (file.lines.empty()) {
-            continue;
-        }
-        batch.add(file.codeFilePath, [&files, &file, &result, sequenceCode] {
-            result.countInWrittenFiles +=
-                appendSequenceCodes(files, file.codeFilePath, file.lines, sequenceCode);
+    for (const auto& write : writes) {
+        batch.add(write.first, [&files, &write, &result, sequenceCode] {
+            files.writeText(write.first, write.second);
+            result.countInWrittenFiles += countSequenceCodeLines(write.second.lines, sequenceCode);
             ++result.filesWritten;
         });
     }
-    // Counted once the code files are written, as the rebuild would count them.
+    // Counted once the code files are written, as the rebuild would count them; also when
+    // every line was there already, so that a run broken off before this step is completed.
     batch.add(masterPath, [&] {
-        if (result.countInWrittenFiles < 1) {
-            return;
+        result.masterCount = countCodeInCodeFiles(files, codDir, catalog, sequenceCode);
+        if (result.masterCount >= 1) {
+            writeMasterCodeEntry(files, masterPath, sequenceCode, result.masterCount);
         }
-        result.masterCount = countCodeInCodeFiles(files, allCodeFiles, sequenceCode);
-        writeMasterCodeEntry(files, masterPath, sequenceCode, result.masterCount);
     });
     batch.write();
     return result;

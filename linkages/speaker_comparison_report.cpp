@@ -228,7 +228,11 @@ int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& 
 }
 
 std::string speakerComparisonCountLine(int count) {
-    return " " + intToStr(count) + MessageTexts[150];
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string line(" ");
+    line += intToStr(count);
+    line += MessageTexts[150];
+    return line;
 }
 
 }  // namespace tirvo

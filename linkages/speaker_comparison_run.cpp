@@ -7,10 +7,12 @@
 #include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/codes_as_utf8.h"
 #include "linkages/linkage_run_checks.h"
 #include "linkages/speaker_comparison_hypotheses.h"
 #include "linkages/speaker_comparison_report.h"
 #include "linkages/speaker_comparison_window.h"
+#include "projectfiles/code_file.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -29,7 +31,10 @@ void Tf_lipre2::OKBtnClick() {
         setModalResult(ModalResult::Ok);
         return;
     }
-    const SpeakerComparisonInput input = this->input();
+    SpeakerComparisonInput input = this->input();
+    for (auto& field : input.edit) {
+        field = codeAsUtf8(field);
+    }
     // The report grows beside the report file, one code file's block at a time, and takes
     // its place once the run is through, so that a run that stops leaves no part of it.
     // Every line after the first goes through ToUtf8 on its way.
@@ -53,12 +58,15 @@ void Tf_lipre2::OKBtnClick() {
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
         const std::string& entry = entries[static_cast<size_t>(i)];
-        text = files_.readWholeText(FileSystem::join(run_.CodDir, linkageCodeFileName(entry)));
+        text = files_.readWholeText(codeFilePath(run_.CodDir, entry));
+        codesAsUtf8(text);
         file.parse(text);
         section.add(speakerComparisonFileLine(entry));
         if (i == 0 && !requiredFieldsFilled(input)) {
             dialogs_.typedMessage(MessageKind::Warning, MessageTexts[166]);
             OKBtn.setModalResult(ModalResult::None);
+            // Nothing was run: the user corrects the entries and continues again.
+            OKBtn.setVisible(true);
             return;
         }
         addConfirmations(input, file, section);

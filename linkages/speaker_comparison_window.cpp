@@ -1,8 +1,8 @@
 #include "linkages/speaker_comparison_window.h"
 
-#include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/linkage_run_checks.h"
 #include "linkages/speaker_comparison_hypotheses.h"
 
 namespace tirvo {
@@ -109,14 +109,13 @@ void Tf_lipre2::FormShow() {
     Label9.setCaption(MessageTexts[355] + " 2:");
     const std::string path = masterCodePath();
     if (!files_.fileExists(path)) {
-        dialogs_.typedMessage(MessageKind::Warning,
-                              MessageTexts[132] + "\r" + OwnTexts::kNoMasterCodeFile);
+        tellMissingMasterCodeList(dialogs_);
         return;
     }
-    const std::vector<std::string> lines = files_.readLines(path);
+    const std::vector<std::string> codes = masterListCodes(files_, path);
     SrcList.beginUpdate();
-    for (const auto& line : lines) {
-        SrcList.add(textBeforeBar(line));
+    for (const auto& code : codes) {
+        SrcList.add(code);
     }
     SrcList.endUpdate();
     for (int number = 1; number <= kSpeakerHypothesisCount; ++number) {

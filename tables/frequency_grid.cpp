@@ -12,7 +12,10 @@ std::string labelOf(int level, int place) {
 }
 
 std::string shownLabel(int level, int place) {
-    return " " + labelOf(level, place);
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string label(" ");
+    label += labelOf(level, place);
+    return label;
 }
 
 }  // namespace

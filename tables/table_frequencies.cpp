@@ -15,7 +15,10 @@ void Tf_taban::countFrequencies(const AnalysedTable& table, const std::vector<Ta
     const size_t headerLines = run_.ReportLines.size();
     for (size_t c = 0; c < columns.size(); ++c) {
         for (int row = 0; row < table.rowCount(); ++row) {
-            run_.ReportLines.push_back(" " + intToStr(cells.count(static_cast<int>(c), row)));
+            // Appended rather than joined to a literal: GCC 12 sees a false overlap there.
+            std::string count(" ");
+            count += intToStr(cells.count(static_cast<int>(c), row));
+            run_.ReportLines.push_back(std::move(count));
             progress.setLines(progressAfterRow(table, columns[c], row));
         }
     }

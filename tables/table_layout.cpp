@@ -141,7 +141,11 @@ std::vector<std::string> tableReportHeader(const AnalysedTable& table) {
             lines.push_back(Blanks(kHeaderIndent) + codes[i]);
         }
     }
-    lines.push_back(" " + intToStr(table.rowCount()) + MessageTexts[294]);
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string rows(" ");
+    rows += intToStr(table.rowCount());
+    rows += MessageTexts[294];
+    lines.push_back(std::move(rows));
     for (const auto& row : definition.rows) {
         lines.push_back(" " + row);
     }

@@ -41,7 +41,7 @@ protected:
 TEST_F(ProgramWindowsTest, TheTablesMenuOpensTheTableDefinitionToDefineOrToEdit) {
     Tmmenu menu(run, dialogs, host, windows, files);
     menu.shown();
-    run.ProjectName = "p";
+    run.ProjectName = std::string("p");
     const struct {
         const char* item;
         std::string caption;
@@ -75,8 +75,8 @@ TEST_F(ProgramWindowsTest, TheWorkingOnCodesMenuOpensItsWindowsInTheirModes) {
     dir.write("study/cod/p.nam", "a.mp3\r\n");
     Tmmenu menu(run, dialogs, host, windows, files);
     menu.shown();
-    run.ProjectName = "p";
-    run.ProjectFileName = "p";
+    run.ProjectName = std::string("p");
+    run.ProjectFileName = std::string("p");
     run.FileCatalogName = "p.nam";
     const struct {
         const char* item;

@@ -84,7 +84,9 @@ TEST(FoldWords, FoldingMatchesAPlainFold) {
         EXPECT_EQ(foldCase(text), plainFold(text)) << ::testing::PrintToString(text);
         std::string appended = "x";
         appendFoldedCase(text, appended);
-        EXPECT_EQ(appended, "x" + plainFold(text));
+        std::string expected("x");
+        expected += plainFold(text);
+        EXPECT_EQ(appended, expected);
     }
 }
 

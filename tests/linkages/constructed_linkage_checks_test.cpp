@@ -138,6 +138,7 @@ TEST_P(RefusedSequenceCodeTest, IsRefusedBeforeTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedSequenceCodeTest,
                          ::testing::Values(SequenceCodeCase{"Blanks", "   "},
                                            SequenceCodeCase{"Bar", "SE|Q"},
+                                           SequenceCodeCase{"Semicolon", "SE;Q"},
                                            SequenceCodeCase{"NoCodeMark", " @ "}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -41,7 +41,7 @@ TEST_F(ConstructedLinkageTest, WithoutAMasterCodeFileTheCodeListStaysEmpty) {
     std::filesystem::remove(dir.at("s/cod/p.tmc"));
     open();
     EXPECT_EQ(window->SrcList.Count(), 0);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{MessageTexts[132]});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{MessageTexts[17]});
 }
 
 TEST_F(ConstructedLinkageTest, AMasterLineWithoutABarGivesAnEmptyEntry) {

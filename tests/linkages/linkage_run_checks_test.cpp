@@ -33,9 +33,31 @@ TEST_F(LinkageRunChecksTest, FindsCodeFilesWhateverTheirLetterCase) {
     EXPECT_EQ(missing[1].name, "c.tco");
 }
 
-TEST_F(LinkageRunChecksTest, NamesTheCodeFileFromTheEntryLowerCased) {
-    EXPECT_EQ(linkageCodeFileName("Interview 3.MP3"), "interview 3.tco");
-    EXPECT_EQ(linkageCodeFileName("talk.flac"), "talk.ftco");
+TEST_F(LinkageRunChecksTest, NamesTheCodeFileAsTheCatalogStoresTheEntry) {
+    const auto missing = missingCodeFiles(files, cod(), {"Interview 3.MP3", "Talk.flac"});
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].name, "Interview 3.tco");
+    EXPECT_EQ(missing[1].name, "Talk.ftco");
+}
+
+TEST_F(LinkageRunChecksTest, TakesTheExactNameFirstAndRefusesAnAmbiguousOne) {
+    dir.write("cod/Int01.tco", "");
+    dir.write("cod/int01.tco", "");
+    EXPECT_TRUE(missingCodeFiles(files, cod(), {"Int01.mp3", "int01.wav"}).empty());
+    EXPECT_THROW(missingCodeFiles(files, cod(), {"INT01.mp3"}), FileError);
+}
+
+TEST_F(LinkageRunChecksTest, ListsTheMasterCodesInUtf8) {
+    dir.write("cod/p.tmc", "K\xE4se|2\r\nJoy|1\r\nno bar\r\nK\xC3\xA4se|1\r\n");
+    EXPECT_EQ(masterListCodes(files, dir.at("cod/p.tmc")),
+              (Lines{"K\xC3\xA4se", "Joy", "", "K\xC3\xA4se"}));
+}
+
+TEST_F(LinkageRunChecksTest, SaysNothingIsCodedWithoutAMasterCodeList) {
+    testing::ScriptedDialogs dialogs;
+    tellMissingMasterCodeList(dialogs);
+    EXPECT_EQ(dialogs.shown(),
+              (std::vector<testing::ScriptedDialogs::Shown>{{Kind::Message, MessageTexts[17]}}));
 }
 
 TEST_F(LinkageRunChecksTest, TakesTheCallersNameRule) {

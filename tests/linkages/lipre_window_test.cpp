@@ -163,7 +163,8 @@ TEST_P(RefusedEntriesTest, WriteNothing) {
     EXPECT_EQ(report(), "");
     EXPECT_EQ(dir.read("s/cod/a.tco"), codes);
     EXPECT_TRUE(run.ReportLines.empty());
-    EXPECT_FALSE(window->OKBtn.visible());
+    // Continue stays where it was, for a run with the entries corrected.
+    EXPECT_TRUE(window->OKBtn.visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,6 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a negative distance", 5, {"Anger", "Joy", "Fear", "Calm"}, {"-5"}},
         RefusedCase{"structure 10 without a speaker", 11, {"Anger", "Joy", "", ""}, {"30"}},
         RefusedCase{"structure 10, C4 without C3", 11, {"/$Ann", "Joy", "", "Fear"}, {"30"}}));
+
+TEST_F(LipreWindowTest, AfterRefusedEntriesContinueRunsTheCorrectedOnes) {
+    Tf_lipre& w = open();
+    enter(3, {"Anger", "Joy", ""});
+    EXPECT_TRUE(pressContinue());
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[166]});
+    EXPECT_EQ(report(), "");
+    ASSERT_TRUE(w.OKBtn.visible());
+    w.field("pe33").setText("Fear");
+    EXPECT_TRUE(pressContinue());
+    EXPECT_NE(report(), "");
+    EXPECT_EQ(dialogs.texts(), Lines{MessageTexts[166]});
+    EXPECT_FALSE(w.OKBtn.visible());
+    EXPECT_EQ(starter.starts().size(), 1u);
+}
 
 struct EntriesCase {
     const char* name;
@@ -232,7 +248,8 @@ TEST_P(SequenceCodeRefusedTest, BeforeTheQuestion) {
     EXPECT_EQ(report(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SequenceCodeRefusedTest, ::testing::Values("  ", "@", " @", "a|b"));
+INSTANTIATE_TEST_SUITE_P(Codes, SequenceCodeRefusedTest,
+                         ::testing::Values("  ", "@", " @", "a|b", "a;b", ";"));
 
 TEST_F(LipreWindowTest, TheQuestionSetsTheFlagOnlyWhenAnswered) {
     Tf_lipre& w = open();
@@ -298,7 +315,7 @@ TEST_F(MissingCodeFileTest, IsToldAndTheRunEndsThereWithoutSequenceCodes) {
     EXPECT_FALSE(pressContinue());
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0],
-              (testing::ScriptedDialogs::Shown{Kind::Message, "b.tco" + MessageTexts[77]}));
+              (testing::ScriptedDialogs::Shown{Kind::Message, "B.tco" + MessageTexts[77]}));
     EXPECT_EQ(dialogs.shown()[1].kind, Kind::ErrorBox);
     EXPECT_EQ(window->modalResult(), ModalResult::Ok);
     EXPECT_EQ(report(), "");
@@ -313,7 +330,7 @@ TEST_F(MissingCodeFileTest, StopsBeforeAnyWriteWithSequenceCodes) {
     const std::string code = dir.read("s/cod/a.tco");
     const std::string master = dir.read("s/cod/p.tmc");
     EXPECT_TRUE(pressContinue());
-    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[387], "b.tco" + MessageTexts[77]}));
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[387], "B.tco" + MessageTexts[77]}));
     EXPECT_EQ(window->modalResult(), ModalResult::Ok);
     EXPECT_EQ(dir.read("s/cod/a.tco"), code);
     EXPECT_EQ(dir.read("s/cod/p.tmc"), master);

@@ -56,10 +56,9 @@ TEST_F(SpeakerComparisonWindow, ReadsTheMasterCodeFileNamedUpToTheCatalogsFirstD
 TEST_F(SpeakerComparisonWindow, WithoutAMasterCodeFileShowsOnlyTheButtons) {
     run.FileCatalogName = "other.nam";
     open();
-    EXPECT_EQ(dialogs.shown(),
-              (std::vector<ScriptedDialogs::Shown>{
-                  {ScriptedDialogs::Kind::Warning,
-                   "Enter a keyword or text segment!\r" + OwnTexts::kNoMasterCodeFile}}));
+    EXPECT_EQ(
+        dialogs.shown(),
+        (std::vector<ScriptedDialogs::Shown>{{ScriptedDialogs::Kind::Message, MessageTexts[17]}}));
     EXPECT_FALSE(window->Panel1.visible());
     EXPECT_FALSE(window->p_select.visible());
     EXPECT_EQ(window->SrcList.Count(), 0);
@@ -231,8 +230,10 @@ TEST_F(SpeakerComparisonWindow, TheProgressFollowsTheDataFiles) {
 TEST_F(SpeakerComparisonWindow, OneFileOfEightSetsTheProgressToTwelve) {
     Lines catalog;
     for (int i = 0; i < 8; ++i) {
-        catalog.push_back("n" + std::to_string(i) + ".txt");
-        dir.write("s/cod/n" + std::to_string(i) + ".tco", "");
+        std::string name("n");
+        name += std::to_string(i);
+        catalog.push_back(name + ".txt");
+        dir.write("s/cod/" + name + ".tco", "");
     }
     std::string text;
     for (const auto& entry : catalog) {
@@ -279,7 +280,7 @@ TEST_F(SpeakerComparisonWindow, AnEmptyCatalogEndsTheRunBeforeAnythingIsWritten)
 }
 
 // The entries are checked once the first code file is read; the report is dropped and the
-// window stays open without its button.
+// window stays open with its button, for a run with the entries corrected.
 TEST_F(SpeakerComparisonWindow, MissingEntriesEndTheRunWithoutAReport) {
     dir.write("s/res/work.}}}", "earlier report\r\n");
     enter(10, {"/$Ann", "/$Ben", "Joy", "Anger", "", "Hope"});
@@ -288,9 +289,15 @@ TEST_F(SpeakerComparisonWindow, MissingEntriesEndTheRunWithoutAReport) {
                                    {ScriptedDialogs::Kind::Warning, "Please, check the entries"}}));
     EXPECT_TRUE(run.ReportLines.empty());
     EXPECT_TRUE(starter.starts().empty());
-    EXPECT_FALSE(window->OKBtn.visible());
+    EXPECT_TRUE(window->OKBtn.visible());
     EXPECT_EQ(window->OKBtn.modalResult(), ModalResult::None);
     EXPECT_FALSE(window->closing());
+
+    window->Edit5.userEdit("Fear");
+    EXPECT_NE(report(), "earlier report\r\n");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(starter.starts().size(), 1u);
+    EXPECT_FALSE(window->OKBtn.visible());
 }
 
 // Hypotheses 11 to 13 test Edit5 too: empty, it would match every coding without a code.
@@ -326,7 +333,7 @@ TEST_F(SpeakerComparisonWindow, MissingCodeFilesStopTheRunAfterTheCheck) {
     enter(1, {"/$Ann", "/$Ben", "Joy", "", "", "Hope"});
     EXPECT_EQ(report(), "earlier report\r\n");
     EXPECT_EQ(dialogs.shown(), (std::vector<ScriptedDialogs::Shown>{
-                                   {ScriptedDialogs::Kind::Error, "gone.tco not found!"},
+                                   {ScriptedDialogs::Kind::Error, "Gone.tco not found!"},
                                    {ScriptedDialogs::Kind::Error, "lost.tco not found!"}}));
     EXPECT_TRUE(run.ReportLines.empty());
     EXPECT_TRUE(starter.starts().empty());

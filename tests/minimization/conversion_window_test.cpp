@@ -174,7 +174,8 @@ TEST_F(ConversionWindowTest, ADataTableOfMoreThanTwelveConditionsIsRefused) {
     std::string row;
     for (int k = 0; k < 13; ++k) {
         header += ";X";
-        row += ";" + std::to_string(k);
+        row += ';';
+        row += std::to_string(k);
     }
     dir.write("s/res/wide_DT.csv", header + "\r\n1" + row + "\r\n2" + row + "\r\n");
     open();

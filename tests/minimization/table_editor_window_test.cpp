@@ -167,7 +167,8 @@ TEST_F(TableEditorTest, ALoadedTableOfFifteenConditionsShowsItsFirstTwelveAndSay
     std::string row = "1";
     for (int k = 0; k < 15; ++k) {
         header += ";X";
-        row += ";" + std::to_string(k);
+        row += ';';
+        row += std::to_string(k);
     }
     dir.write("s/res/wide_DT.csv", header + "\r\n" + row + "\r\n" + row + "\r\n");
     open(Tf_impldw::kEditDataTable);

@@ -25,7 +25,7 @@ protected:
         std::filesystem::copy(std::string(TIRVO_TEST_DATA_DIR) + "/project/cod", dir.at("s/cod"));
         run.CodDir = dir.at("s/cod");
         run.ResDir = dir.at("s/res");
-        run.ProjectName = "p";
+        run.ProjectName = std::string("p");
         run.FileCatalogName = "p.nam";
     }
 
