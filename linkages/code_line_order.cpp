@@ -43,4 +43,20 @@ bool inCodeFileOrder(std::string_view a, std::string_view b) {
     return compareLines(a, b) <= 0;
 }
 
+void sortCodeLines(std::vector<std::string>& lines, size_t from) {
+    from = std::min(from, lines.size());
+    for (size_t line = 1; line < from; ++line) {
+        if (!inCodeFileOrder(lines[line - 1], lines[line])) {
+            sortLines(lines);
+            return;
+        }
+    }
+    const auto before = [](const std::string& a, const std::string& b) {
+        return !inCodeFileOrder(b, a);
+    };
+    const auto added = lines.begin() + static_cast<std::ptrdiff_t>(from);
+    std::sort(added, lines.end(), before);
+    std::inplace_merge(lines.begin(), added, lines.end(), before);
+}
+
 }  // namespace tirvo

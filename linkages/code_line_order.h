@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tirvo {
 
@@ -10,5 +13,10 @@ namespace tirvo {
 // order of those characters whatever follows, when the collation orders blanks and digits
 // as their bytes (as it does in every locale the program knows).
 bool inCodeFileOrder(std::string_view a, std::string_view b);
+
+// Sorts lines as sortLines does. When the lines before from are in that order, as a code
+// file's are with new lines added after them, only the new ones are sorted, by the order
+// above, and merged in: no collation key for every line of the file.
+void sortCodeLines(std::vector<std::string>& lines, size_t from);
 
 }  // namespace tirvo

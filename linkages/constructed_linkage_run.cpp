@@ -1,6 +1,6 @@
 #include "linkages/constructed_linkage_run.h"
 
-#include <unordered_set>
+#include <utility>
 
 #include "core/collation.h"
 #include "core/strings.h"
@@ -13,19 +13,6 @@
 namespace tirvo {
 
 namespace {
-
-// The lines of found, each once, in the order found. Which of them the code file holds
-// already is left to the write-back, which also completes a run broken off before.
-std::vector<std::string> eachOnce(const std::vector<std::string>& found) {
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string> lines;
-    for (const auto& line : found) {
-        if (seen.insert(line).second) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 // The code file at path, its codes as the linkage windows match them, its lines sorted like
 // a code file: most are stored so already.
@@ -97,7 +84,10 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         section.clear();
         run.confirmations += found.confirmations;
         if (keepSequenceLines) {
-            std::vector<std::string> once = eachOnce(sequenceLines);
+            // Which of them the code file holds already is left to the write-back, which also
+            // completes a run broken off before.
+            std::vector<std::string> once = eachLineOnce(std::move(sequenceLines));
+            sequenceLines.clear();
             if (!once.empty()) {
                 run.sequenceLines.push_back({path, std::move(once)});
             }

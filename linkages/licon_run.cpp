@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/report.h"
 #include "core/report_text.h"
@@ -139,7 +140,7 @@ void Tf_licon::b_GOClick() {
         });
     if (AddSeqCodes && !found.sequenceLines.empty()) {
         SeqCodeCount = writeConstructedSequenceCodes(
-            files_, found.sequenceLines, run_.CodDir, entries,
+            files_, std::move(found.sequenceLines), run_.CodDir, entries,
             masterCodeFilePath(run_.CodDir, run_.ProjectName), SequenceCode);
     }
     PB1.setVisible(false);

@@ -102,7 +102,7 @@ void Tf_lipre::run() {
             PB1.setPosition(progressPercent(i, count));
             PB1.Repaint();
             if (AddSeqCodes && !found.sequenceLines.empty()) {
-                writeBack.push_back({path, std::move(found.sequenceLines)});
+                writeBack.push_back({path, eachLineOnce(std::move(found.sequenceLines))});
             }
             section.add(confirmationLine(found.hits));
         }
@@ -113,7 +113,7 @@ void Tf_lipre::run() {
 
     if (AddSeqCodes && !writeBack.empty()) {
         const SequenceCodeWriteBack written = writeSequenceCodes(
-            files_, writeBack, run_.CodDir, catalog,
+            files_, std::move(writeBack), run_.CodDir, catalog,
             masterCodeFilePath(run_.CodDir, run_.ProjectName), fields.sequenceCode);
         SeqCodeCount = written.countInWrittenFiles;
     }

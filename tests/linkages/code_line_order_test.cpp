@@ -56,5 +56,44 @@ TEST(CodeFileOrder, AgreesWithTheCollationOnRandomLines) {
     }
 }
 
+// Code lines sorted, then new ones added after them, sorted again: as sortLines sorts them,
+// and so when the first part is out of order too.
+TEST(CodeFileOrder, SortsAsSortLinesSorts) {
+    std::mt19937 random(29);
+    const std::vector<std::string> codes = {"Joy", "joy", "SEQ", " Anger", "", "K\xE4se"};
+    const auto line = [&] {
+        const auto field = [&] {
+            switch (random() % 12) {
+                case 0:
+                    return std::string("  x1 ");
+                case 1:
+                    return std::string("00") + std::to_string(random() % 900 + 100);
+                default: {
+                    const std::string digits = std::to_string(random() % 200);
+                    return std::string(5 - digits.size(), ' ') + digits;
+                }
+            }
+        };
+        return field() + field() + codes[random() % codes.size()];
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> lines(random() % 40);
+        for (auto& text : lines) {
+            text = line();
+        }
+        if (round % 5 != 0) {
+            sortLines(lines);
+        }
+        const size_t held = lines.size();
+        for (size_t added = random() % 30; added > 0; --added) {
+            lines.push_back(line());
+        }
+        std::vector<std::string> expected = lines;
+        sortLines(expected);
+        sortCodeLines(lines, held);
+        ASSERT_EQ(lines, expected) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace tirvo
