@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/strings.h"
 #include "core/text_table.h"
@@ -30,6 +31,16 @@ int columnWidth(std::initializer_list<const std::string*> texts) {
     return longest + 4;
 }
 
+// The parts one after the other, appended: a literal joined to a temporary string is where
+// GCC 12 sees a false overlap.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string line;
+    for (const auto part : parts) {
+        line += part;
+    }
+    return line;
+}
+
 void addHypothesisLines(const SpeakerComparisonInput& input, std::vector<std::string>& lines) {
     const auto& e = input.edit;
     const auto& l = input.label;
@@ -37,7 +48,7 @@ void addHypothesisLines(const SpeakerComparisonInput& input, std::vector<std::st
     const std::string l3 = trim(l[3]);
     const std::string l4 = trim(l[4]);
     const std::string l5 = trim(l[5]);
-    const std::string firstRow = " " + e[3] + "    " + e[6];
+    const std::string firstRow = joined({" ", e[3], "    ", e[6]});
     switch (input.hypothesis) {
         case 1:
             lines.push_back(firstRow);
@@ -46,48 +57,48 @@ void addHypothesisLines(const SpeakerComparisonInput& input, std::vector<std::st
         case 3: {
             const std::string indent = Blanks(length(e[3]) + 4);
             lines.push_back(firstRow);
-            lines.push_back(" " + indent + l5);
-            lines.push_back(" " + indent + e[7]);
+            lines.push_back(joined({" ", indent, l5}));
+            lines.push_back(joined({" ", indent, e[7]}));
             break;
         }
         case 4:
         case 7:
             lines.push_back(firstRow);
-            lines.push_back(" " + l2);
-            lines.push_back(" " + e[4]);
+            lines.push_back(joined({" ", l2}));
+            lines.push_back(joined({" ", e[4]}));
             break;
         case 5:
         case 6:
         case 8:
         case 9: {
             const int w = columnWidth({&e[3], &e[6], &e[4], &e[7]});
-            lines.push_back(" " + pad(e[3], w) + e[6]);
-            lines.push_back(" " + pad(l2, w) + l5);
-            lines.push_back(" " + pad(e[4], w) + e[7]);
+            lines.push_back(joined({" ", pad(e[3], w), e[6]}));
+            lines.push_back(joined({" ", pad(l2, w), l5}));
+            lines.push_back(joined({" ", pad(e[4], w), e[7]}));
             break;
         }
         case 10:
             lines.push_back(firstRow);
-            lines.push_back(" " + l2);
-            lines.push_back(" " + e[4]);
-            lines.push_back(" " + l3);
-            lines.push_back(" " + e[5]);
+            lines.push_back(joined({" ", l2}));
+            lines.push_back(joined({" ", e[4]}));
+            lines.push_back(joined({" ", l3}));
+            lines.push_back(joined({" ", e[5]}));
             break;
         case 11:
         case 12:
             lines.push_back(firstRow);
-            lines.push_back(" " + l[2] + Blanks(34 - length(l[2])) + l[5]);
-            lines.push_back(" " + e[4] + "    " + e[7]);
-            lines.push_back(" " + l[3]);
-            lines.push_back(" " + e[5]);
+            lines.push_back(joined({" ", l[2], Blanks(34 - length(l[2])), l[5]}));
+            lines.push_back(joined({" ", e[4], "    ", e[7]}));
+            lines.push_back(joined({" ", l[3]}));
+            lines.push_back(joined({" ", e[5]}));
             break;
         case 13: {
             const int w = columnWidth({&e[3], &e[6], &e[4], &e[7], &e[5], &e[8]});
-            lines.push_back(" " + pad(e[3], w) + e[6]);
-            lines.push_back(" " + pad(l2, w) + l5);
-            lines.push_back(" " + pad(e[4], w) + e[7]);
-            lines.push_back(" " + pad(l3, w) + l4);
-            lines.push_back(" " + pad(e[5], w) + e[8]);
+            lines.push_back(joined({" ", pad(e[3], w), e[6]}));
+            lines.push_back(joined({" ", pad(l2, w), l5}));
+            lines.push_back(joined({" ", pad(e[4], w), e[7]}));
+            lines.push_back(joined({" ", pad(l3, w), l4}));
+            lines.push_back(joined({" ", pad(e[5], w), e[8]}));
             break;
         }
         default:
@@ -137,11 +148,11 @@ std::string_view connectorText(Connector connector) {
 }  // namespace
 
 std::vector<std::string> speakerComparisonHeading(const SpeakerComparisonInput& input) {
-    std::vector<std::string> lines = {" " + MessageTexts[151], " ",
-                                      " " + input.edit[1] + " -> " + input.edit[2]};
+    std::vector<std::string> lines = {joined({" ", MessageTexts[151]}), " ",
+                                      joined({" ", input.edit[1], " -> ", input.edit[2]})};
     addHypothesisLines(input, lines);
     lines.emplace_back();
-    lines.push_back(" " + std::string(70, '='));
+    lines.push_back(joined({" ", std::string(70, '=')}));
     lines.emplace_back(" ");
     return lines;
 }
