@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/licon_window.h"
@@ -57,11 +58,15 @@ void BM_Search(benchmark::State& state, const std::string& letters) {
     const ParsedCodeFile file(lines);
     const ConstructedLinkage linkage = linkageOf(letters);
     long long confirmations = 0;
+    ReportText report;
+    std::vector<std::string> sequenceLines;
     for (auto _ : state) {
-        LinkageFindings findings;
-        findConfirmations(linkage, file, findings);
-        confirmations = findings.confirmations;
-        benchmark::DoNotOptimize(findings.report.data());
+        report.clear();
+        sequenceLines.clear();
+        LinkageOutput found{report, &sequenceLines};
+        findConfirmations(linkage, file, found);
+        confirmations = found.confirmations;
+        benchmark::DoNotOptimize(report.text().data());
     }
     state.counters["confirmations"] = static_cast<double>(confirmations);
 }

@@ -8,11 +8,13 @@
 // Counters: hits per file, report_lines per file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/collation.h"
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "linkages/lipre_window.h"
 #include "linkages/pre_constructed_engine.h"
@@ -67,20 +69,26 @@ LinkageEntries entriesFor(int structure) {
     return entries;
 }
 
+// The lines of a report text.
+double lineCount(const ReportText& report) {
+    const std::string_view text = report.text();
+    return static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+}
+
 void BM_Engine(benchmark::State& state) {
     const int structure = static_cast<int>(state.range(0));
     const ParsedCodeFile file(codeFile(1));
     const LinkageEntries entries = entriesFor(structure);
     LinkageRoom room;
-    std::vector<std::string> report;
+    ReportText report;
     FileAnalysis found;
     for (auto _ : state) {
         report.clear();
-        found = analyseLinkageFile(structure, entries, file, report, room);
-        benchmark::DoNotOptimize(report.data());
+        found = analyseLinkageFile(structure, entries, file, report, room, true);
+        benchmark::DoNotOptimize(report.text().data());
     }
     state.counters["hits"] = found.hits;
-    state.counters["report_lines"] = static_cast<double>(report.size());
+    state.counters["report_lines"] = lineCount(report);
 }
 
 // With a profile code in C1 every pair of lines is a hit: the report is the work.
@@ -89,11 +97,11 @@ void BM_EngineProfile(benchmark::State& state) {
     LinkageEntries entries = entriesFor(1);
     entries.codes[0] = "/female";
     LinkageRoom room;
-    std::vector<std::string> report;
+    ReportText report;
     FileAnalysis found;
     for (auto _ : state) {
         report.clear();
-        found = analyseLinkageFile(1, entries, file, report, room);
+        found = analyseLinkageFile(1, entries, file, report, room, false);
     }
     state.counters["hits"] = found.hits;
 }

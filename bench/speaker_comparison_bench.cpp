@@ -63,7 +63,8 @@ void BM_SearchInOneFile(benchmark::State& state) {
     const SpeakerComparisonInput in = hypothesis13();
     size_t found = 0;
     for (auto _ : state) {
-        found = findSpeakerConfirmations(in, file).size();
+        found = 0;
+        forEachSpeakerConfirmation(in, file, [&found](const SpeakerConfirmation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     state.counters["confirmations"] = static_cast<double>(found);

@@ -97,6 +97,36 @@ public:
         long long size_ = 0;
     };
 
+    // A file made by appends of whole-line texts and put in place of path whole once done,
+    // for a file too large to be held before it is written: it grows in a hidden file beside
+    // path, which commit puts in its place as writeLines replaces a file; until then the old
+    // file stays as it was, and one never committed is deleted. An append that fails is cut
+    // off again, as appendLines does. Failures name path. Unsynced, it is put in place
+    // without waiting for the disk: for a file that its run makes anew, such as a report,
+    // which is not worth the wait.
+    class Replacement {
+    public:
+        Replacement(const FileSystem& files, const std::string& path, bool synced = true);
+        ~Replacement();
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+        void append(std::string_view text);
+        void commit();
+
+    private:
+        const FileSystem& files_;
+        std::string target_;
+        std::string temporary_;
+        int fd_ = -1;
+        long long size_ = 0;
+        bool existed_ = false;
+        unsigned owner_ = 0;
+        unsigned group_ = 0;
+        unsigned mode_ = 0;
+        bool synced_ = true;
+        bool committed_ = false;
+    };
+
     // Replaces target atomically with source's bytes, read and written a part at a time so
     // that a file of any size is copied in little memory.
     void copyFile(const std::string& source, const std::string& target) const;

@@ -453,4 +453,103 @@ void FileSystem::Appender::close() {
     }
 }
 
+FileSystem::Replacement::Replacement(const FileSystem& files, const std::string& path, bool synced)
+    : files_(files), target_(linkTarget(files.resolve(path))), synced_(synced) {
+    const std::string folder = splitPath(target_).first;
+    struct stat old {};
+    existed_ = ::lstat(target_.c_str(), &old) == 0;
+    if (existed_) {
+        if (S_ISDIR(old.st_mode)) {
+            throwWriteError(target_, EISDIR, "Cannot write file");
+        }
+        refuseReadOnly(target_, old);
+        if (S_ISREG(old.st_mode) && old.st_nlink > 1) {
+            throw FileError(target_,
+                            "Cannot write file (it has other names, hard links, that replacing "
+                            "it would cut off; make it a file of its own and try again)");
+        }
+        owner_ = old.st_uid;
+        group_ = old.st_gid;
+        mode_ = old.st_mode & 0777;
+    }
+    removeStaleTemporaries(folder);
+    std::string pattern =
+        inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
+                             std::string(kTemporarySuffix));
+    // Appending, so that a write cut off again goes on at the end of the whole lines.
+    fd_ = ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()),
+                      O_CLOEXEC | O_APPEND);
+    if (fd_ < 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    temporary_ = std::move(pattern);
+}
+
+FileSystem::Replacement::~Replacement() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!committed_ && !temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void FileSystem::Replacement::append(std::string_view text) {
+    if (fd_ < 0) {
+        throwWriteError(target_, EBADF, "Cannot write file");
+    }
+    if (text.empty()) {
+        return;
+    }
+    const std::string_view mark = markFor(text, TextEncoding::Utf8, size_ == 0);
+    const int error = mark.empty()
+                          ? files_.putBytes(fd_, text, target_)
+                          : files_.putBytes(fd_, std::string(mark) + std::string(text), target_);
+    if (error != 0) {
+        (void)!::ftruncate(fd_, static_cast<off_t>(size_));
+        throwWriteError(target_, error, "Cannot write file");
+    }
+    size_ += static_cast<long long>(mark.size() + text.size());
+}
+
+void FileSystem::Replacement::commit() {
+    if (fd_ < 0) {
+        throwWriteError(target_, EBADF, "Cannot write file");
+    }
+    // As replaceFile puts its temporary file in place: the old file's owner and mode, the
+    // bytes on the disk before the rename, then the folder.
+    if (existed_ && ::fchown(fd_, owner_, group_) != 0 && errno != EPERM) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    if (::fchmod(fd_, existed_ ? static_cast<mode_t>(mode_) : newFileMode()) != 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    if (const int error = synced_ ? files_.syncToDisk(fd_, target_) : 0) {
+        throwWriteError(target_, error, "Cannot write file");
+    }
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    committed_ = true;
+    if (!synced_) {
+        return;
+    }
+    const std::string folder = splitPath(target_).first;
+    const int folderFd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        throwWriteError(target_, errno, "The file was replaced, but its folder cannot be synced");
+    }
+    const int error = files_.syncToDisk(folderFd, folder.empty() ? "." : folder);
+    ::close(folderFd);
+    if (error != 0 && error != EINVAL) {
+        throwWriteError(target_, error, "The file was replaced, but its folder cannot be synced");
+    }
+}
+
 }  // namespace tirvo

@@ -79,11 +79,22 @@ GrowingReport::~GrowingReport() {
 void GrowingReport::begin() {
     run_.ReportLines.clear();
     appender_.reset();
+    aside_.reset();
     written_ = false;
     started_ = true;
 }
 
+void GrowingReport::beginAside() {
+    begin();
+    // Not waited for on the disk, as the appends of a report saved as it grows are not.
+    aside_ = std::make_unique<FileSystem::Replacement>(files_, reportFilePath(run_), false);
+}
+
 void GrowingReport::write(std::string_view text) {
+    if (aside_) {
+        aside_->append(text);
+        return;
+    }
     const std::string path = reportFilePath(run_);
     if (!written_) {
         files_.writeLineText(path, text);
@@ -103,6 +114,10 @@ void GrowingReport::closeFile() {
     if (appender_) {
         const auto closing = std::move(appender_);
         closing->close();
+    }
+    if (aside_) {
+        const auto closing = std::move(aside_);
+        closing->commit();
     }
 }
 

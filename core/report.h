@@ -64,6 +64,10 @@ public:
 
     // Starts a report: ReportLines cleared.
     void begin();
+    // Starts a report that grows beside the report file and takes its place only when
+    // finished: a run that ends early, or a write that fails, leaves the report file as it
+    // was. ReportLines cleared.
+    void beginAside();
     // Writes the lines added to ReportLines since the last save, then clears them. The first
     // save replaces the old report file, later ones add to it.
     void save();
@@ -71,7 +75,7 @@ public:
     void append(std::string_view text);
     // Saves, then copies the report file as it stands to path.
     void copyTo(const std::string& path);
-    // The last save, then the editor, once.
+    // The last save, then the editor, once. A report begun aside is put in place first.
     void finish();
 
 private:
@@ -84,6 +88,7 @@ private:
     const FileSystem& files_;
     ReportWriter writer_;
     std::unique_ptr<FileSystem::Appender> appender_;
+    std::unique_ptr<FileSystem::Replacement> aside_;
     bool written_ = false;
     bool started_ = false;
 };

@@ -1,5 +1,7 @@
 #include "core/report_text.h"
 
+#include "core/encoding.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -14,6 +16,19 @@ void ReportText::grow(size_t needed) {
     }
     data_ = std::move(data);
     capacity_ = capacity;
+}
+
+void ReportText::addLines(std::string_view lines) {
+    if (size_ + lines.size() > capacity_) {
+        grow(size_ + lines.size());
+    }
+    if (!lines.empty()) {
+        std::memcpy(data_.get() + size_, lines.data(), lines.size());
+    }
+    size_ += lines.size();
+    if (size_ > drainAbove_) {
+        drain();
+    }
 }
 
 void ReportText::release() {
@@ -41,6 +56,23 @@ std::vector<std::string> ReportText::lines() const {
         rest.remove_prefix(end + 2);
     }
     return lines;
+}
+
+std::string_view linesThroughToUtf8(std::string_view text, std::string& room) {
+    // Well-formed UTF-8 holds no byte of the other marks, and CR LF ends a line inside no
+    // character: only a line that begins with the UTF-8 mark would change.
+    if (isWellFormedUtf8(text) && text.find("\xEF\xBB\xBF") == std::string_view::npos) {
+        return text;
+    }
+    room.clear();
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t end = rest.find("\r\n");
+        room += ToUtf8(rest.substr(0, end));
+        room += "\r\n";
+        rest.remove_prefix(std::min(end + 2, rest.size()));
+    }
+    return room;
 }
 
 }  // namespace tirvo

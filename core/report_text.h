@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // are copied at the call, their number and often their sizes known there.
     void add(std::initializer_list<std::string_view> parts);
     void add(std::string_view line) { add({line}); }
+    // The same for parts whose number is known only as the line is made.
+    void addParts(std::span<const std::string_view> parts);
+    // Adds lines made before, each followed by CR LF as text holds them, in one copy.
+    void addLines(std::string_view lines);
 
     std::string_view text() const { return {data_.get(), size_}; }
     bool empty() const { return size_ == 0; }
@@ -49,6 +54,11 @@ private:
     size_t drainAbove_ = SIZE_MAX;
 };
 
+// Lines as the report file holds them, each followed by CR LF, each passed through ToUtf8
+// as a report that converts every line saves them: text itself where that changes no line,
+// which a look at the whole text tells, else the lines as converted, made in room.
+std::string_view linesThroughToUtf8(std::string_view text, std::string& room);
+
 namespace detail {
 
 // Report lines are made of short parts: copied with fixed-size moves that overlap instead
@@ -72,6 +82,27 @@ inline void copyReportPart(char* to, const char* from, size_t size) {
 }  // namespace detail
 
 inline void ReportText::add(std::initializer_list<std::string_view> parts) {
+    size_t size = 2;
+    for (const auto part : parts) {
+        size += part.size();
+    }
+    if (size_ + size > capacity_) {
+        grow(size_ + size);
+    }
+    char* at = data_.get() + size_;
+    for (const auto part : parts) {
+        detail::copyReportPart(at, part.data(), part.size());
+        at += part.size();
+    }
+    at[0] = '\r';
+    at[1] = '\n';
+    size_ += size;
+    if (size_ > drainAbove_) [[unlikely]] {
+        drain();
+    }
+}
+
+inline void ReportText::addParts(std::span<const std::string_view> parts) {
     size_t size = 2;
     for (const auto part : parts) {
         size += part.size();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report_text.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -43,12 +44,28 @@ struct LinkageFindings {
 void findConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
                        LinkageFindings& findings);
 
+// Where a search puts what it finds as it finds it: the report lines into report, and the
+// sequence-code lines into sequenceLines unless that is null (a run that writes none back).
+struct LinkageOutput {
+    ReportText& report;
+    std::vector<std::string>* sequenceLines = nullptr;
+    int confirmations = 0;
+
+    void confirm() { ++confirmations; }
+    // The start field of first + the end field of last + the sequence code.
+    void sequence(const ParsedLine& first, const ParsedLine& last, const std::string& sequenceCode);
+};
+
+// The same search into output.
+void findConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
+                       LinkageOutput& output);
+
 // The searches by number of rows; findConfirmations chooses among them.
 void findTwoRowConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-                             LinkageFindings& findings);
+                             LinkageOutput& output);
 void findThreeRowConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-                               LinkageFindings& findings);
+                               LinkageOutput& output);
 void findPatternConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-                              LinkageFindings& findings);
+                              LinkageOutput& output);
 
 }  // namespace tirvo

@@ -1,6 +1,8 @@
 #include "linkages/constructed_linkage_patterns.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "core/strings.h"
@@ -36,14 +38,23 @@ std::vector<Group> groupsOf(const LinkagePattern& pattern) {
     return groups;
 }
 
+// One part of a report line of a pattern: literal text, or what a token of the pattern
+// stands for.
+struct LinePart {
+    char kind = 'L';  // L literal, S E T C O M as the pattern's tokens, I the indent, ^ the mark
+    int row = 0;
+    size_t group = 0;  // the group that begins at row, for S, E, T and M
+    std::string_view literal;
+};
+
 class PatternSearch {
 public:
     PatternSearch(const LinkagePattern& pattern, const ConstructedLinkage& linkage,
-                  const ParsedCodeFile& file, LinkageFindings& findings)
+                  const ParsedCodeFile& file, LinkageOutput& output)
         : pattern_(pattern),
           linkage_(linkage),
           file_(file),
-          out_(findings),
+          out_(output),
           groups_(groupsOf(pattern)),
           distance_(linkage.searchDistance()) {
         for (const Group& group : groups_) {
@@ -65,13 +76,18 @@ public:
         }
         chosen_.assign(groups_.size(), -1);
         found_.resize(groups_.size());
+        readLines();
     }
 
     void run() {
         out_.confirmations = 0;
         for (const int line : lines_[0]) {
             chosen_[0] = line;
-            search(1);
+            // The rows that only exclude look at the first coding's window alone: a first
+            // coding they exclude has no confirmation to look for.
+            if (!excluded() && findFromFirst()) {
+                search(1);
+            }
         }
     }
 
@@ -82,36 +98,58 @@ private:
     }
     const ParsedLine& first() const { return file_[chosen_[0]]; }
 
+    // The codings of every group whose window ends at the first coding's are the same for
+    // all the codings chosen before it: found once for the first coding. False when a group
+    // has none, so that nothing is confirmed.
+    bool findFromFirst() {
+        for (size_t group = 1; group < groups_.size(); ++group) {
+            if (!groups_[group].fromPrevious) {
+                starts_[group]->startingIn(first().start, windowEnd(first(), distance_),
+                                           found_[group]);
+                if (found_[group].empty()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     void search(size_t group) {
         if (group == groups_.size()) {
             confirm();
             return;
         }
-        const int anchor = groups_[group].fromPrevious ? chosen_[group - 1] : chosen_[0];
         auto& found = found_[group];
-        starts_[group]->startingIn(first().start, windowEnd(file_[anchor], distance_), found);
+        if (groups_[group].fromPrevious) {
+            starts_[group]->startingIn(first().start,
+                                       windowEnd(file_[chosen_[group - 1]], distance_), found);
+        }
         for (const int line : found) {
             chosen_[group] = line;
             search(group + 1);
         }
     }
 
-    void confirm() {
-        if (!excluding_.empty()) {
-            const long long to = windowEnd(first(), distance_);
-            bool all = true;
-            for (const auto& rows : excluding_) {
-                all = all && rows->anyStartingIn(first().start, to);
-            }
-            if (all) {
-                return;
+    // Whether every row that only excludes has a coding starting in the first coding's
+    // window.
+    bool excluded() const {
+        if (excluding_.empty()) {
+            return false;
+        }
+        const long long to = windowEnd(first(), distance_);
+        for (const auto& rows : excluding_) {
+            if (!rows->anyStartingIn(first().start, to)) {
+                return false;
             }
         }
-        ++out_.confirmations;
+        return true;
+    }
+
+    void confirm() {
+        out_.confirm();
         writeLines();
         const ParsedLine& last = file_[chosen_[indexOfGroup(pattern_.endRow)]];
-        out_.sequenceLines.push_back(std::string(first().startField()) +
-                                     std::string(last.endField()) + linkage_.sequenceCode);
+        out_.sequence(first(), last, linkage_.sequenceCode);
     }
 
     size_t indexOfGroup(int row) const {
@@ -124,9 +162,9 @@ private:
     }
 
     // The code among its group's codes that the chosen coding has.
-    const std::string& matched(int row) const {
-        const Group& group = groups_[indexOfGroup(row)];
-        const ParsedLine& line = file_[chosen_[indexOfGroup(row)]];
+    const std::string& matched(const LinePart& part) const {
+        const Group& group = groups_[part.group];
+        const ParsedLine& line = file_[chosen_[part.group]];
         for (int r = group.first; r <= group.last; ++r) {
             if (line.code() == code(r)) {
                 return code(r);
@@ -135,79 +173,96 @@ private:
         return code(group.first);
     }
 
-    void append(std::string& line, char kind, int row) const {
-        const ParsedLine* coding = nullptr;
-        if (kind == 'S' || kind == 'E' || kind == 'T') {
-            coding = &file_[chosen_[indexOfGroup(row)]];
+    // The pattern's lines taken apart once, so that a confirmation only copies its parts.
+    void readLines() {
+        std::string_view text = pattern_.lines;
+        lineParts_.emplace_back();
+        size_t most = 0;
+        for (size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == '\n') {
+                most = std::max(most, lineParts_.back().size());
+                lineParts_.emplace_back();
+                continue;
+            }
+            LinePart part;
+            if (c != '{') {
+                const size_t next = std::min(text.find_first_of("{\n", at), text.size());
+                part.literal = text.substr(at, next - at);
+                at = next - 1;
+            } else {
+                const size_t close = text.find('}', at);
+                const std::string_view token = text.substr(at + 1, close - at - 1);
+                at = close;
+                if (token == "I12") {
+                    part.literal = kIndent12;
+                } else if (token == "I" || token == "^") {
+                    part.kind = token[0];
+                } else {
+                    part.kind = token[0];
+                    part.row = token[1] - '0';
+                    part.group = indexOfGroup(part.row);
+                }
+            }
+            lineParts_.back().push_back(part);
         }
-        switch (kind) {
+        most = std::max(most, lineParts_.back().size());
+        views_.resize(most);
+    }
+
+    std::string_view view(const LinePart& part) const {
+        switch (part.kind) {
             case 'S':
-                line += coding->startField();
-                break;
+                return file_[chosen_[part.group]].startField();
             case 'E':
-                line += coding->endField();
-                break;
+                return file_[chosen_[part.group]].endField();
             case 'T':
-                line += coding->codeText();
-                break;
+                return file_[chosen_[part.group]].codeText();
             case 'C':
-                line += code(row);
-                break;
+                return code(part.row);
             case 'O':
-                line += op(row);
-                break;
+                return op(part.row);
             case 'M':
-                line += matched(row);
-                break;
+                return matched(part);
+            case 'I':
+                return std::string_view(blanks_).substr(0, indent_);
             default:
-                break;
+                return part.literal;
         }
     }
 
     void writeLines() {
-        std::string_view text = pattern_.lines;
-        std::string line;
-        size_t measured = std::string::npos;
-        std::string indent;
-        bool firstLine = true;
-        const auto finish = [&] {
-            if (firstLine) {
-                indent = Blanks(static_cast<int>(std::min(measured, line.size())) + 1);
-                firstLine = false;
+        indent_ = 0;
+        for (size_t l = 0; l < lineParts_.size(); ++l) {
+            size_t count = 0;
+            size_t length = 0;
+            size_t measured = std::string::npos;
+            for (const LinePart& part : lineParts_[l]) {
+                if (part.kind == '^') {
+                    measured = length;
+                    continue;
+                }
+                views_[count] = view(part);
+                length += views_[count].size();
+                ++count;
             }
-            out_.report.push_back(std::move(line));
-            line.clear();
-        };
-        for (size_t at = 0; at < text.size(); ++at) {
-            const char c = text[at];
-            if (c == '\n') {
-                finish();
-                continue;
-            }
-            if (c != '{') {
-                line += c;
-                continue;
-            }
-            const size_t close = text.find('}', at);
-            const std::string_view token = text.substr(at + 1, close - at - 1);
-            at = close;
-            if (token == "I12") {
-                line += std::string(12, ' ');
-            } else if (token == "I") {
-                line += indent;
-            } else if (token == "^") {
-                measured = line.size();
-            } else {
-                append(line, token[0], token[1] - '0');
+            out_.report.addParts(std::span<const std::string_view>(views_.data(), count));
+            if (l == 0) {
+                // Blanks one more than the first line is long, or than its part before {^}.
+                indent_ = std::min(measured, length) + 1;
+                if (blanks_.size() < indent_) {
+                    blanks_.assign(indent_, ' ');
+                }
             }
         }
-        finish();
     }
+
+    static constexpr std::string_view kIndent12 = "            ";
 
     const LinkagePattern& pattern_;
     const ConstructedLinkage& linkage_;
     const ParsedCodeFile& file_;
-    LinkageFindings& out_;
+    LinkageOutput& out_;
     std::vector<Group> groups_;
     long long distance_;
     std::vector<std::vector<int>> lines_;
@@ -216,12 +271,16 @@ private:
     std::vector<int> chosen_;
     // The codings found for each group's window, one list a level so that the loops nest.
     std::vector<std::vector<int>> found_;
+    std::vector<std::vector<LinePart>> lineParts_;
+    std::vector<std::string_view> views_;
+    std::string blanks_;
+    size_t indent_ = 0;
 };
 
 }  // namespace
 
 void findPatternConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-                              LinkageFindings& findings) {
+                              LinkageOutput& findings) {
     findings.confirmations = 0;
     const LinkagePattern* pattern = linkagePattern(linkage.operators);
     // The window refuses such a linkage before it runs.

@@ -1,29 +1,45 @@
 #include "linkages/constructed_linkage_run.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "core/collation.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "linkages/code_line_order.h"
 #include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
+#include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
 
 namespace {
 
-// The lines of found, each once, in the order found. Which of them the code file holds
-// already is left to the write-back, which also completes a run broken off before.
-std::vector<std::string> eachOnce(const std::vector<std::string>& found) {
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string> lines;
-    for (const auto& line : found) {
-        if (seen.insert(line).second) {
-            lines.push_back(line);
-        }
+// The code file at path, its codes as the linkage windows match them, its lines sorted like
+// a code file: most are stored so already.
+void readSorted(const FileSystem& files, const std::string& path, std::string& text,
+                ParsedCodeFile& file) {
+    text = files.readWholeText(path);
+    codesAsUtf8(text);
+    file.parse(text);
+    bool sorted = true;
+    for (int line = 1; line < file.size() && sorted; ++line) {
+        sorted = inCodeFileOrder(file[line - 1].text(), file[line].text());
     }
-    return lines;
+    if (sorted) {
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(file.size()));
+    for (int line = 0; line < file.size(); ++line) {
+        lines.emplace_back(file[line].text());
+    }
+    sortLines(lines);
+    text.clear();
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    file.parse(text);
 }
 
 }  // namespace
@@ -46,37 +62,38 @@ std::vector<std::string> constructedLinkageHeader(const std::string& catalogName
 ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::string& codDir,
                                             const std::vector<std::string>& entries,
                                             const ConstructedLinkage& linkage,
+                                            const std::function<void(std::string_view)>& write,
+                                            bool keepSequenceLines,
                                             const std::function<void(int)>& fileDone) {
     ConstructedLinkageRun run;
-    const auto byOrder = [](const std::string& a, const std::string& b) {
-        return compareLines(a, b) < 0;
-    };
+    ReportText section;
+    section.drainTo(write);
+    std::string text;
+    ParsedCodeFile file;
+    std::vector<std::string> sequenceLines;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string& entry = entries[i];
         const std::string path = codeFilePath(codDir, entry);
-        std::vector<std::string> lines = files.readLines(path);
-        codesAsUtf8(lines);
-        if (!std::is_sorted(lines.begin(), lines.end(), byOrder)) {
-            sortLines(lines);
+        readSorted(files, path, text, file);
+        section.add({MessageTexts[149], entry, std::string(entry.size(), '-')});
+        sequenceLines.clear();
+        LinkageOutput found{section, keepSequenceLines ? &sequenceLines : nullptr};
+        findConfirmations(linkage, file, found);
+        section.add({" ", intToStr(found.confirmations), MessageTexts[150]});
+        write(section.text());
+        section.clear();
+        run.confirmations += found.confirmations;
+        if (keepSequenceLines) {
+            // Which of them the code file holds already is left to the write-back, which also
+            // completes a run broken off before.
+            std::vector<std::string> once = eachLineOnce(std::move(sequenceLines));
+            sequenceLines.clear();
+            if (!once.empty()) {
+                run.sequenceLines.push_back({path, std::move(once)});
+            }
         }
-        const ParsedCodeFile file(lines);
-        run.report.push_back(MessageTexts[149] + entry + std::string(entry.size(), '-'));
-        LinkageFindings findings;
-        findConfirmations(linkage, file, findings);
         if (fileDone) {
             fileDone(static_cast<int>(i));
-        }
-        run.report.insert(run.report.end(), std::make_move_iterator(findings.report.begin()),
-                          std::make_move_iterator(findings.report.end()));
-        // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
-        std::string count(" ");
-        count += intToStr(findings.confirmations);
-        count += MessageTexts[150];
-        run.report.push_back(std::move(count));
-        run.confirmations += findings.confirmations;
-        std::vector<std::string> found = eachOnce(findings.sequenceLines);
-        if (!found.empty()) {
-            run.sequenceLines.push_back({path, std::move(found)});
         }
     }
     return run;

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <string_view>
+
 #include "core/strings.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/constructed_linkage_search.h"
@@ -11,11 +14,10 @@ const std::string kIndent10(10, ' ');
 
 class ThreeRows {
 public:
-    ThreeRows(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-              LinkageFindings& findings)
+    ThreeRows(const ConstructedLinkage& linkage, const ParsedCodeFile& file, LinkageOutput& output)
         : linkage_(linkage),
           file_(file),
-          out_(findings),
+          out_(output),
           c1_(linkage.codes[0]),
           c2_(linkage.codes[1]),
           c3_(linkage.codes[2]),
@@ -47,23 +49,17 @@ public:
 
 private:
     const ParsedLine& at(int line) const { return file_[line]; }
-    void confirm() { ++out_.confirmations; }
-    void report(std::string line) { out_.report.push_back(std::move(line)); }
+    void confirm() { out_.confirm(); }
+    void report(std::initializer_list<std::string_view> parts) { out_.report.add(parts); }
     void sequence(const ParsedLine& first, const ParsedLine& last) {
-        out_.sequenceLines.push_back(std::string(first.startField()) +
-                                     std::string(last.endField()) + linkage_.sequenceCode);
+        out_.sequence(first, last, linkage_.sequenceCode);
     }
-    std::string rowLine(const std::string& op, const ParsedLine& line,
-                        const std::string& code) const {
-        return kIndent12 + op + "  " + span(line) + code;
+    // start field + "-" + end field + separator + code
+    void spanLine(const ParsedLine& line, std::string_view separator, const std::string& code) {
+        report({line.startField(), "-", line.endField(), separator, code});
     }
-    // A blank, the coding and its code as the file has it; appended rather than joined to a
-    // literal, in which GCC 12 sees a false overlap.
-    static std::string occurrence(const ParsedLine& line) {
-        std::string text(" ");
-        text += span(line);
-        text += line.codeText();
-        return text;
+    void rowLine(const std::string& op, const ParsedLine& line, const std::string& code) {
+        report({kIndent12, op, "  ", line.startField(), "-", line.endField(), ": ", code});
     }
 
     void andAnd() {
@@ -75,9 +71,9 @@ private:
                 third_.startingIn(at(a).start, windowEnd(at(b), distance_), thirds);
                 for (const int c : thirds) {
                     confirm();
-                    report(span(at(a), "; ") + c1_);
-                    report(rowLine(o2_, at(b), c2_));
-                    report(rowLine(linkage_.operators[2], at(c), c3_));
+                    spanLine(at(a), "; ", c1_);
+                    rowLine(o2_, at(b), c2_);
+                    rowLine(linkage_.operators[2], at(c), c3_);
                     sequence(at(a), at(c));
                 }
             }
@@ -95,12 +91,14 @@ private:
                 continue;
             }
             out_.confirmations += static_cast<int>(seconds.size() + thirds.size());
-            report(span(first) + c1_);
+            spanLine(first, ": ", c1_);
             if (!seconds.empty()) {
-                report(kIndent10 + span(at(seconds.back())) + c2_);
+                const ParsedLine& second = at(seconds.back());
+                report({kIndent10, second.startField(), "-", second.endField(), ": ", c2_});
             }
             if (!thirds.empty()) {
-                report(kIndent10 + span(at(thirds.back())) + c3_);
+                const ParsedLine& third = at(thirds.back());
+                report({kIndent10, third.startField(), "-", third.endField(), ": ", c3_});
             }
             // The line ends where the later of the two codings shown ends.
             const ParsedLine* last = nullptr;
@@ -120,9 +118,9 @@ private:
             third_.startingIn(at(x).start, windowEnd(at(x), distance_), thirds);
             for (const int c : thirds) {
                 confirm();
-                report(occurrence(at(x)));
-                report(kIndent12 + o3_ + " " + std::string(at(c).startField()) + " -" +
-                       std::string(at(c).endField()) + ": " + c3_);
+                report({" ", at(x).startField(), "-", at(x).endField(), ": ", at(x).codeText()});
+                report(
+                    {kIndent12, o3_, " ", at(c).startField(), " -", at(c).endField(), ": ", c3_});
                 sequence(at(x), at(c));
             }
         }
@@ -131,7 +129,7 @@ private:
     void orOr() {
         for (const int x : linesOfAny(file_, {c1_, c2_, c3_})) {
             confirm();
-            report(" " + linkage_.operators[0] + " " + std::string(at(x).codeText()));
+            report({" ", linkage_.operators[0], " ", at(x).codeText()});
             sequence(at(x), at(x));
         }
     }
@@ -145,8 +143,8 @@ private:
                     continue;
                 }
                 confirm();
-                report(span(at(a), "; ") + c1_);
-                report(rowLine(o2_, at(b), c2_));
+                spanLine(at(a), "; ", c1_);
+                rowLine(o2_, at(b), c2_);
                 sequence(at(a), at(b));
             }
         }
@@ -167,7 +165,7 @@ private:
                 continue;
             }
             confirm();
-            report(span(at(a)) + c1_);
+            spanLine(at(a), ": ", c1_);
             sequence(at(a), at(a));
         }
     }
@@ -179,14 +177,14 @@ private:
                 continue;
             }
             confirm();
-            report(occurrence(at(x)));
+            report({" ", at(x).startField(), "-", at(x).endField(), ": ", at(x).codeText()});
             sequence(at(x), at(x));
         }
     }
 
     const ConstructedLinkage& linkage_;
     const ParsedCodeFile& file_;
-    LinkageFindings& out_;
+    LinkageOutput& out_;
     const std::string& c1_;
     const std::string& c2_;
     const std::string& c3_;
@@ -200,8 +198,8 @@ private:
 }  // namespace
 
 void findThreeRowConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,
-                               LinkageFindings& findings) {
-    ThreeRows(linkage, file, findings).run();
+                               LinkageOutput& output) {
+    ThreeRows(linkage, file, output).run();
 }
 
 }  // namespace tirvo

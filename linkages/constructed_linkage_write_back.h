@@ -13,7 +13,7 @@ namespace tirvo {
 // the rebuild counts, are all written, or none is changed when one write fails. Returns the
 // count entered in the master code file; 0 when there was nothing to write.
 long long writeConstructedSequenceCodes(const FileSystem& files,
-                                        const std::vector<SequenceCodeLines>& perFile,
+                                        std::vector<SequenceCodeLines> perFile,
                                         const std::string& codDir,
                                         const std::vector<std::string>& catalog,
                                         const std::string& masterPath,

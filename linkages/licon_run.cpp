@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "core/report.h"
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/codes_as_utf8.h"
@@ -19,18 +22,6 @@ namespace {
 bool onlyDigits(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// ReportLines left empty however the run ends.
-class ClearedReport {
-public:
-    explicit ClearedReport(std::vector<std::string>& lines) : lines_(lines) {}
-    ~ClearedReport() { lines_.clear(); }
-    ClearedReport(const ClearedReport&) = delete;
-    ClearedReport& operator=(const ClearedReport&) = delete;
-
-private:
-    std::vector<std::string>& lines_;
-};
 
 }  // namespace
 
@@ -119,8 +110,7 @@ void Tf_licon::b_GOClick() {
     linkage.distance = LinkageDistance;
     linkage.sequenceCode = SequenceCode;
 
-    ClearedReport cleared(run_.ReportLines);
-    run_.ReportLines = constructedLinkageHeader(run_.FileCatalogName, linkage);
+    const std::vector<std::string> header = constructedLinkageHeader(run_.FileCatalogName, linkage);
     const std::vector<std::string> entries =
         readRunCatalog(files_, run_.CodDir, run_.FileCatalogName);
     const auto missing = missingCodeFiles(files_, run_.CodDir, entries);
@@ -129,23 +119,32 @@ void Tf_licon::b_GOClick() {
         setModalResult(ModalResult::Ok);
         return;
     }
+    // The report grows beside the report file, one code file's part at a time, every line
+    // through ToUtf8, and takes its place once the run is through.
+    GrowingReport report(run_, files_, starter_);
+    report.beginAside();
+    std::string converted;
+    const auto write = [&report, &converted](std::string_view text) {
+        report.append(linesThroughToUtf8(text, converted));
+    };
+    ReportText heading;
+    for (const auto& line : header) {
+        heading.add(line);
+    }
+    write(heading.text());
     const int count = static_cast<int>(entries.size());
-    ConstructedLinkageRun found =
-        runConstructedLinkage(files_, run_.CodDir, entries, linkage, [this, count](int file) {
+    ConstructedLinkageRun found = runConstructedLinkage(
+        files_, run_.CodDir, entries, linkage, write, AddSeqCodes, [this, count](int file) {
             PB1.setPosition(progressPercent(file, count));
             PB1.Repaint();
         });
-    run_.ReportLines.insert(run_.ReportLines.end(), std::make_move_iterator(found.report.begin()),
-                            std::make_move_iterator(found.report.end()));
     if (AddSeqCodes && !found.sequenceLines.empty()) {
         SeqCodeCount = writeConstructedSequenceCodes(
-            files_, found.sequenceLines, run_.CodDir, entries,
+            files_, std::move(found.sequenceLines), run_.CodDir, entries,
             masterCodeFilePath(run_.CodDir, run_.ProjectName), SequenceCode);
     }
     PB1.setVisible(false);
-    ReportOptions options;
-    options.convertEveryLine = true;
-    ReportWriter(run_, files_, starter_).write(options);
+    report.finish();
 }
 
 }  // namespace tirvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,15 +13,19 @@ namespace tirvo {
 struct LinkageRoom::Parts {
     LineGroup groups[4];
     std::vector<int> found[3];
+    // Lines made once to be copied many times, and where each ends in the text.
+    ReportText lines;
+    std::vector<size_t> lineEnds;
 };
 
 // What every structure's test works with for one code file.
 struct LinkageBlock {
     const LinkageEntries& entries;
     const ParsedCodeFile& file;
-    std::vector<std::string>& report;
+    ReportText& report;
     FileAnalysis& result;
     LinkageRoom::Parts& room;
+    bool keepSequenceLines;
 
     const std::string& code(int field) const { return entries.codes[static_cast<size_t>(field)]; }
     const ParsedLine& line(int index) const { return file[index]; }
@@ -38,7 +43,8 @@ struct LinkageBlock {
     void plainHit(int line, std::string_view code);
     // Blanks(11) + "/.../" + " AND " + ...
     void nestedHit(int line, std::string_view code);
-    void text(std::string line) { report.push_back(std::move(line)); }
+    // A line of these parts.
+    void text(std::initializer_list<std::string_view> parts) { report.add(parts); }
     // Counts a hit and makes its sequence-code line.
     void hit(int first, int last);
     // Counts a hit of a structure that writes no sequence codes.

@@ -1,12 +1,21 @@
 // The tests of structures 1 to 6.
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/linkage_blocks.h"
 
 namespace tirvo {
+
+namespace {
+
+const std::string kBlanks11 = Blanks(11);
+
+}  // namespace
 
 void structure1(LinkageBlock& b) {
     LineGroup& first = b.room.groups[0];
@@ -24,8 +33,8 @@ void structure1(LinkageBlock& b) {
         for (const int l2 : partners) {
             b.hitWithoutSequence();
             const ParsedLine& line = b.line(l2);
-            b.text(Blanks(11) + MessageTexts[152] + "  " + std::string(line.startField()) + "-" +
-                   std::string(line.endField()) + ": " + b.code(1));
+            b.text({kBlanks11, MessageTexts[152], "  ", line.startField(), "-", line.endField(),
+                    ": ", b.code(1)});
         }
     }
 }
@@ -33,6 +42,59 @@ void structure1(LinkageBlock& b) {
 void structure2(LinkageBlock& b) {
     firstWithSecondInDistance(b, b.distance(0, b.code(0)), beginsProfileCode(b.code(0)), false);
 }
+
+namespace {
+
+// The hit lines of a group's lines, made once for a file: the hits of one line of the
+// enclosing scan are most often lines that follow one another in the group, whose lines are
+// then one copy.
+class GroupLines {
+public:
+    GroupLines(LinkageBlock& b, const LineGroup& group, int field)
+        : group_(group), lines_(b.room.lines), ends_(b.room.lineEnds) {
+        lines_.clear();
+        ends_.clear();
+        LinkageBlock made{b.entries, b.file, lines_, b.result, b.room, false};
+        for (const int line : group.lines()) {
+            made.nestedHit(line, b.code(field));
+            ends_.push_back(lines_.text().size());
+        }
+    }
+
+    // The lines of some of the group's lines, in file order, into report.
+    void add(const std::vector<int>& lines, ReportText& report) const {
+        if (lines.empty()) {
+            return;
+        }
+        const std::vector<int>& all = group_.lines();
+        const size_t first = indexOf(lines.front());
+        const size_t last = first + lines.size() - 1;
+        if (last < all.size() && all[last] == lines.back()) {
+            report.addLines(text(first, last));
+            return;
+        }
+        for (const int line : lines) {
+            const size_t at = indexOf(line);
+            report.addLines(text(at, at));
+        }
+    }
+
+private:
+    size_t indexOf(int line) const {
+        const std::vector<int>& all = group_.lines();
+        return static_cast<size_t>(std::lower_bound(all.begin(), all.end(), line) - all.begin());
+    }
+    std::string_view text(size_t first, size_t last) const {
+        const size_t begin = first == 0 ? 0 : ends_[first - 1];
+        return lines_.text().substr(begin, ends_[last] - begin);
+    }
+
+    const LineGroup& group_;
+    ReportText& lines_;
+    std::vector<size_t>& ends_;
+};
+
+}  // namespace
 
 void structure3(LinkageBlock& b) {
     const LineGroup& first = b.codeLines(0);
@@ -42,6 +104,7 @@ void structure3(LinkageBlock& b) {
     const int distance23 = b.distance(1, b.code(1));
     const bool off12 = beginsProfileCode(b.code(0));
     const bool off23 = beginsProfileCode(b.code(1));
+    const GroupLines thirdLines(b, third, 2);
     for (const int l1 : first.lines()) {
         b.occurrence(l1, b.code(0));
         const long long start1 = b.line(l1).start;
@@ -53,10 +116,8 @@ void structure3(LinkageBlock& b) {
                            b.room.found[1]);
                 partners = &b.room.found[1];
             }
-            for (const int l3 : *partners) {
-                b.hitWithoutSequence();
-                b.nestedHit(l3, b.code(2));
-            }
+            b.result.hits += static_cast<int>(partners->size());
+            thirdLines.add(*partners, b.report);
         }
     }
 }

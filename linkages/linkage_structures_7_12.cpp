@@ -36,11 +36,21 @@ void nestedInFirst(LinkageBlock& b, bool thirdWithin, int distance) {
         const auto& partners = thirdWithin
                                    ? lyingWithin(b, third, l1, off, b.room.found[1])
                                    : startingWithin(b, third, l1, distance, off, b.room.found[1]);
-        for (size_t repeat = 0; repeat < inner.size() && !partners.empty(); ++repeat) {
+        if (partners.empty()) {
+            continue;
+        }
+        // Every C2 repeats the same lines of C3: made once and copied for each.
+        ReportText& lines = b.room.lines;
+        lines.clear();
+        LinkageBlock partnerLines{b.entries, b.file, lines, b.result, b.room, false};
+        for (const int l3 : partners) {
+            partnerLines.nestedHit(l3, b.code(2));
+        }
+        for (size_t repeat = 0; repeat < inner.size(); ++repeat) {
             for (const int l3 : partners) {
                 b.hit(l1, l3);
-                b.nestedHit(l3, b.code(2));
             }
+            b.report.addLines(lines.text());
         }
     }
 }
@@ -90,8 +100,7 @@ void structure10(LinkageBlock& b) {
     };
     for (const int l1 : speaker.lines()) {
         const ParsedLine& s = b.line(l1);
-        b.text(" --> " + b.code(0) + ":" + std::string(s.startField()) + "-" +
-               std::string(s.endField()));
+        b.text({" --> ", b.code(0), ":", s.startField(), "-", s.endField()});
         std::vector<int>& l2s = b.room.found[0];
         second.find(s.start, LLONG_MAX, s.end, l2s);
         fromOn(l2s, l1);

@@ -1,8 +1,10 @@
 // The run of the chosen structure over the code files of every data file in the catalog.
+#include <string_view>
 #include <utility>
 
 #include "core/own_texts.h"
 #include "core/report.h"
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/codes_as_utf8.h"
@@ -14,28 +16,6 @@
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
-
-namespace {
-
-// A run that ends early leaves no report lines behind.
-class ReportLinesOwner {
-public:
-    explicit ReportLinesOwner(std::vector<std::string>& lines) : lines_(lines) {}
-    ~ReportLinesOwner() {
-        if (!handedOver_) {
-            lines_.clear();
-        }
-    }
-    ReportLinesOwner(const ReportLinesOwner&) = delete;
-    ReportLinesOwner& operator=(const ReportLinesOwner&) = delete;
-    void handOver() { handedOver_ = true; }
-
-private:
-    std::vector<std::string>& lines_;
-    bool handedOver_ = false;
-};
-
-}  // namespace
 
 void Tf_lipre::OKBtnClick() {
     // The fields of this showing belong to the structure chosen in it, so a choice left
@@ -84,8 +64,20 @@ void Tf_lipre::run() {
         }
     }
 
-    ReportLinesOwner owner(run_.ReportLines);
-    run_.ReportLines = linkageTitleBlock(LinkStructure, fields);
+    // The report grows beside the report file, one data file's section at a time, and
+    // takes its place once the run is through: a run that stops leaves the report file as
+    // it was. Every line goes through ToUtf8 on its way.
+    GrowingReport report(run_, files_, starter_);
+    report.beginAside();
+    std::string converted;
+    const auto write = [&report, &converted](std::string_view text) {
+        report.append(linesThroughToUtf8(text, converted));
+    };
+    ReportText section;
+    section.drainTo(write);
+    for (const auto& line : linkageTitleBlock(LinkStructure, fields)) {
+        section.add(line);
+    }
     std::vector<SequenceCodeLines> writeBack;
     std::string text;
     ParsedCodeFile file;
@@ -97,7 +89,7 @@ void Tf_lipre::run() {
         text = files_.readWholeText(path);
         codesAsUtf8(text);
         file.parse(text);
-        run_.ReportLines.push_back(linkageFileHeaderLine(entry));
+        section.add(linkageFileHeaderLine(entry));
         if (i == 0 && !entriesPass(LinkStructure, fields)) {
             dialogs_.message(MessageTexts[166]);
             // Nothing was run: the user corrects the entries and continues again.
@@ -105,29 +97,28 @@ void Tf_lipre::run() {
             return;
         }
         FileAnalysis found =
-            analyseLinkageFile(LinkStructure, fields, file, run_.ReportLines, room);
-        if (found.endedEarly) {
-            continue;
+            analyseLinkageFile(LinkStructure, fields, file, section, room, AddSeqCodes);
+        if (!found.endedEarly) {
+            PB1.setPosition(progressPercent(i, count));
+            PB1.Repaint();
+            if (AddSeqCodes && !found.sequenceLines.empty()) {
+                writeBack.push_back({path, eachLineOnce(std::move(found.sequenceLines))});
+            }
+            section.add(confirmationLine(found.hits));
         }
-        PB1.setPosition(progressPercent(i, count));
-        PB1.Repaint();
-        if (AddSeqCodes && !found.sequenceLines.empty()) {
-            writeBack.push_back({path, std::move(found.sequenceLines)});
-        }
-        run_.ReportLines.push_back(confirmationLine(found.hits));
+        write(section.text());
+        section.clear();
     }
+    section.release();
 
     if (AddSeqCodes && !writeBack.empty()) {
         const SequenceCodeWriteBack written = writeSequenceCodes(
-            files_, writeBack, run_.CodDir, catalog,
+            files_, std::move(writeBack), run_.CodDir, catalog,
             masterCodeFilePath(run_.CodDir, run_.ProjectName), fields.sequenceCode);
         SeqCodeCount = written.countInWrittenFiles;
     }
     PB1.setVisible(false);
-    owner.handOver();
-    ReportOptions options;
-    options.convertEveryLine = true;
-    ReportWriter(run_, files_, starter_).write(options);
+    report.finish();
 }
 
 }  // namespace tirvo

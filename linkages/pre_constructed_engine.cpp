@@ -149,33 +149,31 @@ int LinkageBlock::distance(int field) const {
 
 namespace {
 
-std::string positionsAndCode(const ParsedLine& line, std::string_view code) {
-    std::string text;
-    text.reserve(line.startField().size() + line.endField().size() + code.size() + 3);
-    text.append(line.startField()).append("-").append(line.endField()).append(": ").append(code);
-    return text;
-}
+const std::string kBlanks11 = Blanks(11);
 
 }  // namespace
 
 void LinkageBlock::occurrence(int index, std::string_view codeText) {
-    std::string text(" ");
-    text += positionsAndCode(line(index), codeText);
-    report.push_back(std::move(text));
+    const ParsedLine& at = line(index);
+    report.add({" ", at.startField(), "-", at.endField(), ": ", codeText});
 }
 
 void LinkageBlock::plainHit(int index, std::string_view codeText) {
-    report.push_back(Blanks(11) + kAnd + positionsAndCode(line(index), codeText));
+    const ParsedLine& at = line(index);
+    report.add({kBlanks11, kAnd, at.startField(), "-", at.endField(), ": ", codeText});
 }
 
 void LinkageBlock::nestedHit(int index, std::string_view codeText) {
-    report.push_back(Blanks(11) + "/.../" + kAnd + positionsAndCode(line(index), codeText));
+    const ParsedLine& at = line(index);
+    report.add({kBlanks11, "/.../", kAnd, at.startField(), "-", at.endField(), ": ", codeText});
 }
 
 void LinkageBlock::hit(int first, int last) {
     ++result.hits;
-    result.sequenceLines.push_back(
-        sequenceCodeLine(line(first).startField(), line(last).endField(), entries.sequenceCode));
+    if (keepSequenceLines) {
+        result.sequenceLines.push_back(sequenceCodeLine(
+            line(first).startField(), line(last).endField(), entries.sequenceCode));
+    }
 }
 
 const std::vector<int>& startingWithin(const LinkageBlock& block, const LineGroup& group, int line,
@@ -203,7 +201,7 @@ bool conditionFound(LinkageBlock& block, int field, const std::string& caption) 
         block.result.endedEarly = true;
         return false;
     }
-    block.text(" " + caption + block.code(field));
+    block.text({" ", caption, block.code(field)});
     return true;
 }
 
@@ -227,8 +225,19 @@ void firstWithSecondInDistance(LinkageBlock& block, int distance, bool testOff, 
 FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
                                 const ParsedCodeFile& file, std::vector<std::string>& report,
                                 LinkageRoom& room) {
+    ReportText text;
+    FileAnalysis result = analyseLinkageFile(structure, entries, file, text, room, true);
+    for (auto& line : text.lines()) {
+        report.push_back(std::move(line));
+    }
+    return result;
+}
+
+FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
+                                const ParsedCodeFile& file, ReportText& report, LinkageRoom& room,
+                                bool keepSequenceLines) {
     FileAnalysis result;
-    LinkageBlock block{entries, file, report, result, room.parts()};
+    LinkageBlock block{entries, file, report, result, room.parts(), keepSequenceLines};
     switch (structure) {
         case 1:
             structure1(block);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_text.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -71,5 +72,11 @@ private:
 FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
                                 const ParsedCodeFile& file, std::vector<std::string>& report,
                                 LinkageRoom& room);
+// The same with the report lines added to report as text; without keepSequenceLines the
+// hits are counted but make no sequence-code lines, which a run that writes none back would
+// only throw away.
+FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
+                                const ParsedCodeFile& file, ReportText& report, LinkageRoom& room,
+                                bool keepSequenceLines);
 
 }  // namespace tirvo

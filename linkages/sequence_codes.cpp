@@ -13,6 +13,7 @@
 #include "core/names.h"
 #include "core/own_texts.h"
 #include "core/strings.h"
+#include "linkages/code_line_order.h"
 #include "linkages/codes_as_utf8.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/master_code_file.h"
@@ -50,28 +51,47 @@ bool codeIs(std::string_view code, std::string_view wanted, std::string& scratch
     return scratch == wanted;
 }
 
-// Adds to the file's lines those of lines it does not hold yet and sorts them; false, with
-// the file as it was, when it holds every one.
-bool addNewLines(TextFile& file, const std::vector<std::string>& lines) {
-    std::unordered_set<std::string> held;
-    held.reserve(file.lines.size() + lines.size());
-    for (const auto& line : file.lines) {
-        held.insert(codeLineAsUtf8(line));
+// Those of lines that the file's lines do not hold yet, each once (a line is held when one
+// has its positions and its code as UTF-8), in their order.
+std::vector<std::string> newLines(const std::vector<std::string>& held,
+                                  std::vector<std::string> lines) {
+    std::unordered_set<std::string> seen;
+    seen.reserve(held.size() + lines.size());
+    for (const auto& line : held) {
+        seen.insert(codeLineAsUtf8(line));
     }
-    bool added = false;
-    for (const auto& line : lines) {
-        if (held.insert(codeLineAsUtf8(line)).second) {
-            file.lines.push_back(line);
-            added = true;
+    std::vector<std::string> fresh;
+    for (auto& line : lines) {
+        if (seen.insert(codeLineAsUtf8(line)).second) {
+            fresh.push_back(std::move(line));
         }
     }
-    if (added) {
-        sortLines(file.lines);
-    }
-    return added;
+    return fresh;
+}
+
+// The file's lines with the new lines added, sorted like a code file.
+void addLines(TextFile& file, const std::vector<std::string>& fresh) {
+    const size_t held = file.lines.size();
+    file.lines.insert(file.lines.end(), fresh.begin(), fresh.end());
+    sortCodeLines(file.lines, held);
 }
 
 }  // namespace
+
+std::vector<std::string> eachLineOnce(std::vector<std::string> lines) {
+    std::vector<std::string> once;
+    // Room for all of them, so that the lines looked at stay where they are.
+    once.reserve(lines.size());
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(lines.size());
+    for (auto& line : lines) {
+        if (!seen.contains(line)) {
+            once.push_back(std::move(line));
+            seen.insert(once.back());
+        }
+    }
+    return once;
+}
 
 long long countSequenceCodeLines(const std::vector<std::string>& lines, std::string_view code) {
     long long count = 0;
@@ -88,7 +108,9 @@ long long appendSequenceCodes(const FileSystem& files, const std::string& path,
                               const std::vector<std::string>& lines,
                               std::string_view sequenceCode) {
     TextFile file = files.readText(path);
-    if (addNewLines(file, lines)) {
+    const std::vector<std::string> fresh = newLines(file.lines, lines);
+    if (!fresh.empty()) {
+        addLines(file, fresh);
         files.writeText(path, file);
     }
     return countSequenceCodeLines(file.lines, sequenceCode);
@@ -146,7 +168,7 @@ void writeMasterCodeEntry(const FileSystem& files, const std::string& masterPath
 }
 
 SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
-                                         const std::vector<SequenceCodeLines>& perFile,
+                                         std::vector<SequenceCodeLines> perFile,
                                          const std::string& codDir,
                                          const std::vector<std::string>& catalog,
                                          const std::string& masterPath,
@@ -156,7 +178,7 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     // checked and written once.
     std::vector<SequenceCodeLines> byFile;
     std::unordered_map<std::string, size_t> fileIndex;
-    for (const auto& file : perFile) {
+    for (auto& file : perFile) {
         if (file.lines.empty()) {
             continue;
         }
@@ -166,10 +188,12 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
         const auto [at, added] =
             fileIndex.try_emplace(files.resolve(file.codeFilePath), byFile.size());
         if (added) {
-            byFile.push_back({at->first, {}});
+            byFile.push_back({at->first, std::move(file.lines)});
+            continue;
         }
         std::vector<std::string>& lines = byFile[at->second].lines;
-        lines.insert(lines.end(), file.lines.begin(), file.lines.end());
+        lines.insert(lines.end(), std::make_move_iterator(file.lines.begin()),
+                     std::make_move_iterator(file.lines.end()));
     }
     if (byFile.empty()) {
         return result;
@@ -177,20 +201,25 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     if (!files.fileExists(masterPath)) {
         throw FileError(masterPath, OwnTexts::kNoMasterCodeFileForSequenceCodes);
     }
-    // Everything read and put together before the first write.
-    std::vector<std::pair<std::string, TextFile>> writes;
-    for (const auto& file : byFile) {
-        TextFile text = files.readText(file.codeFilePath);
-        if (addNewLines(text, file.lines)) {
-            writes.emplace_back(file.codeFilePath, std::move(text));
+    // Everything read and put together before the first write: the lines each file does not
+    // hold yet. A file is read again as it is written, so that one is held at a time.
+    std::vector<SequenceCodeLines> writes;
+    for (auto& file : byFile) {
+        std::vector<std::string> fresh =
+            newLines(files.readText(file.codeFilePath).lines, std::move(file.lines));
+        if (!fresh.empty()) {
+            writes.push_back({file.codeFilePath, std::move(fresh)});
         }
     }
+    byFile.clear();
     // One batch: a write that fails puts back every file written before it.
     FileBatch batch(files);
     for (const auto& write : writes) {
-        batch.add(write.first, [&files, &write, &result, sequenceCode] {
-            files.writeText(write.first, write.second);
-            result.countInWrittenFiles += countSequenceCodeLines(write.second.lines, sequenceCode);
+        batch.add(write.codeFilePath, [&files, &write, &result, sequenceCode] {
+            TextFile text = files.readText(write.codeFilePath);
+            addLines(text, write.lines);
+            files.writeText(write.codeFilePath, text);
+            result.countInWrittenFiles += countSequenceCodeLines(text.lines, sequenceCode);
             ++result.filesWritten;
         });
     }

@@ -46,6 +46,9 @@ void putMasterCodeEntry(std::vector<std::string>& masterLines, std::string_view 
 void writeMasterCodeEntry(const FileSystem& files, const std::string& masterPath,
                           std::string_view code, long long count);
 
+// The lines, each once, in their first order: what a run keeps of one code file's hits.
+std::vector<std::string> eachLineOnce(std::vector<std::string> lines);
+
 // The sequence-code lines a run found in one code file.
 struct SequenceCodeLines {
     std::string codeFilePath;
@@ -67,7 +70,7 @@ struct SequenceCodeWriteBack {
 // master entry. Before the first write the master code file and every code file to be
 // written must exist, else a FileError names the first one missing and nothing is written.
 SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
-                                         const std::vector<SequenceCodeLines>& perFile,
+                                         std::vector<SequenceCodeLines> perFile,
                                          const std::string& codDir,
                                          const std::vector<std::string>& catalog,
                                          const std::string& masterPath,

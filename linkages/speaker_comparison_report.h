@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_text.h"
 #include "linkages/speaker_comparison_input.h"
 #include "linkages/speaker_comparison_search.h"
 #include "retrieval/parsed_code_file.h"
@@ -23,6 +24,9 @@ void addConfirmationLines(const SpeakerComparisonInput& input, const ParsedCodeF
 // The confirmations of one code file and their count line; returns the count.
 int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
                      std::vector<std::string>& lines);
+// The same into a report as text, each confirmation's lines as it is found.
+int addConfirmations(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                     ReportText& report);
 
 std::string speakerComparisonCountLine(int count);
 

@@ -1,9 +1,10 @@
 // The comparison run of the speaker comparison window.
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/encoding.h"
 #include "core/report.h"
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "core/text_table.h"
 #include "linkages/codes_as_utf8.h"
@@ -34,9 +35,24 @@ void Tf_lipre2::OKBtnClick() {
     for (auto& field : input.edit) {
         field = codeAsUtf8(field);
     }
-    // The report is made whole before anything of it is kept, so that a run that stops
-    // leaves no lines behind.
-    std::vector<std::string> lines = speakerComparisonHeading(input);
+    // The report grows beside the report file, one code file's block at a time, and takes
+    // its place once the run is through, so that a run that stops leaves no part of it.
+    // Every line after the first goes through ToUtf8 on its way.
+    GrowingReport report(run_, files_, starter_);
+    report.beginAside();
+    std::string converted;
+    const auto write = [&report, &converted](std::string_view text) {
+        report.append(linesThroughToUtf8(text, converted));
+    };
+    const std::vector<std::string> heading = speakerComparisonHeading(input);
+    ReportText section;
+    section.add(heading.front());
+    report.append(section.text());
+    section.clear();
+    for (size_t i = 1; i < heading.size(); ++i) {
+        section.add(heading[i]);
+    }
+    section.drainTo(write);
     ParsedCodeFile file;
     std::string text;
     const int count = static_cast<int>(entries.size());
@@ -45,24 +61,22 @@ void Tf_lipre2::OKBtnClick() {
         text = files_.readWholeText(codeFilePath(run_.CodDir, entry));
         codesAsUtf8(text);
         file.parse(text);
-        lines.push_back(speakerComparisonFileLine(entry));
+        section.add(speakerComparisonFileLine(entry));
         if (i == 0 && !requiredFieldsFilled(input)) {
             dialogs_.typedMessage(MessageKind::Warning, MessageTexts[166]);
-            run_.ReportLines.clear();
             OKBtn.setModalResult(ModalResult::None);
             // Nothing was run: the user corrects the entries and continues again.
             OKBtn.setVisible(true);
             return;
         }
-        addConfirmations(input, file, lines);
+        addConfirmations(input, file, section);
         PB1.setPosition(progressPercent(i, count));
+        write(section.text());
+        section.clear();
     }
+    section.release();
     PB1.setVisible(false);
-    for (size_t i = 1; i < lines.size(); ++i) {
-        lines[i] = ToUtf8(lines[i]);
-    }
-    run_.ReportLines = std::move(lines);
-    ReportWriter(run_, files_, starter_).write();
+    report.finish();
 }
 
 }  // namespace tirvo

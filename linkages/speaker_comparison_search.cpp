@@ -100,8 +100,16 @@ bool allPass(const std::vector<CodeTest>& tests, const ParsedLine& segment,
 std::vector<SpeakerConfirmation> findSpeakerConfirmations(const SpeakerComparisonInput& input,
                                                           const ParsedCodeFile& file) {
     std::vector<SpeakerConfirmation> confirmations;
+    forEachSpeakerConfirmation(input, file, [&confirmations](const SpeakerConfirmation& found) {
+        confirmations.push_back(found);
+    });
+    return confirmations;
+}
+
+void forEachSpeakerConfirmation(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                                const std::function<void(const SpeakerConfirmation&)>& confirmed) {
     if (input.hypothesis == 0) {
-        return confirmations;
+        return;
     }
     const SpeakerHypothesis& hypothesis = speakerHypothesis(input.hypothesis);
     const std::vector<CodeTest> speaker1Tests = testsOf(file, input, hypothesis.speaker1Tests);
@@ -119,10 +127,9 @@ std::vector<SpeakerConfirmation> findSpeakerConfirmations(const SpeakerCompariso
         found.hits.clear();
         if (allPass(speaker1Tests, speaker1Segment, found.hits) &&
             allPass(speaker2Tests, file[following], found.hits)) {
-            confirmations.push_back(found);
+            confirmed(found);
         }
     }
-    return confirmations;
 }
 
 }  // namespace tirvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,9 @@ struct SpeakerConfirmation {
 // speaker-1 segments; none without a hypothesis.
 std::vector<SpeakerConfirmation> findSpeakerConfirmations(const SpeakerComparisonInput& input,
                                                           const ParsedCodeFile& file);
+// The same, each handed to found as it is made, without a list of them: the confirmation
+// handed on is made anew for the next.
+void forEachSpeakerConfirmation(const SpeakerComparisonInput& input, const ParsedCodeFile& file,
+                                const std::function<void(const SpeakerConfirmation&)>& found);
 
 }  // namespace tirvo

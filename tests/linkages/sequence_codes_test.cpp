@@ -226,5 +226,14 @@ TEST_F(WriteBackTest, CompletesTheMasterEntryWithoutWritingACodeFileAgain) {
     EXPECT_EQ(dir.read("cod/p.tmc"), "Anger|2\r\nJoy|1\r\nSEQ|2\r\n");
 }
 
+TEST(EachLineOnce, KeepsTheFirstOfEqualLinesInTheirOrder) {
+    // Long enough that the lines are not kept inside the string.
+    const std::string a = "   10   30SEQ of a length past the room inside a string";
+    const std::string b = "   10   40SEQ";
+    EXPECT_EQ(eachLineOnce({b, a, b, a, "   5    9SEQ", b}),
+              (std::vector<std::string>{b, a, "   5    9SEQ"}));
+    EXPECT_EQ(eachLineOnce({}), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace tirvo

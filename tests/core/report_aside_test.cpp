@@ -1,0 +1,205 @@
+// A report that grows beside the report file and replaces it once finished; the file made by
+// appends that it grows in; the conversion of its lines on the way; lines of parts counted
+// as they are made.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/errors.h"
+#include "core/report.h"
+#include "core/report_text.h"
+#include "tests/support/doubles.h"
+#include "tests/support/failing_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using testing::FailingFileSystem;
+using testing::RecordingProcessStarter;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+class ReportAsideTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.makeFolder("res");
+        run.ResDir = dir.at("res");
+        dir.write("res/work.}}}", "an earlier report\r\n");
+    }
+    std::string report() const { return dir.read("res/work.}}}"); }
+
+    TempDir dir;
+    FailingFileSystem files;
+    RunState run;
+    RecordingProcessStarter starter;
+};
+
+TEST_F(ReportAsideTest, ReplacesTheReportFileOnlyWhenFinished) {
+    GrowingReport growing(run, files, starter);
+    growing.beginAside();
+    growing.append("file 1\r\n");
+    run.ReportLines.push_back("file 2");
+    growing.save();
+    EXPECT_TRUE(run.ReportLines.empty());
+    growing.append("file 3\r\n");
+    EXPECT_EQ(report(), "an earlier report\r\n");
+    EXPECT_TRUE(starter.starts().empty());
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\nfile 2\r\nfile 3\r\n");
+    ASSERT_EQ(starter.starts().size(), 1u);
+    EXPECT_EQ(starter.starts()[0].arguments, Lines{dir.at("res/work.}}}")});
+    EXPECT_EQ(dir.entries("res"), Lines{"work.}}}"});
+}
+
+TEST_F(ReportAsideTest, AnEmptyReportStillReplacesTheFile) {
+    GrowingReport growing(run, files, starter);
+    growing.beginAside();
+    growing.finish();
+    EXPECT_EQ(report(), "");
+    EXPECT_EQ(starter.starts().size(), 1u);
+}
+
+// However the run ends before it finishes, and whatever reached the disk, nothing of this
+// report stays: neither in the report file nor beside it.
+TEST_F(ReportAsideTest, ARunThatEndsEarlyLeavesTheEarlierReport) {
+    struct Case {
+        const char* name;
+        bool diskFull;  // else the run just stops
+        size_t keptBytes;
+    };
+    for (const Case c : {Case{"stopped", false, 0}, Case{"disk full, nothing written", true, 0},
+                         Case{"disk full, part of a line written", true, 9}}) {
+        {
+            GrowingReport growing(run, files, starter);
+            growing.beginAside();
+            growing.append("file 1\r\n");
+            if (c.diskFull) {
+                files.failWrite(1, c.keptBytes);
+                EXPECT_THROW(growing.append("file 2\r\n  hit\r\n"), FileError) << c.name;
+                files.failNothing();
+            }
+            run.ReportLines.push_back("left");
+        }
+        EXPECT_EQ(report(), "an earlier report\r\n") << c.name;
+        EXPECT_EQ(dir.entries("res"), Lines{"work.}}}"}) << c.name;
+        EXPECT_TRUE(run.ReportLines.empty()) << c.name;
+        EXPECT_TRUE(starter.starts().empty()) << c.name;
+    }
+}
+
+TEST_F(ReportAsideTest, AFailedAppendLeavesWholeLinesToGoOnWith) {
+    FileSystem::Replacement replacement(files, dir.at("res/work.}}}"));
+    replacement.append("file 1\r\n");
+    files.failWrite(1, 3);
+    EXPECT_THROW(replacement.append("file 2\r\n"), FileError);
+    files.failNothing();
+    replacement.append("file 3\r\n");
+    replacement.commit();
+    EXPECT_EQ(report(), "file 1\r\nfile 3\r\n");
+}
+
+TEST_F(ReportAsideTest, TheReplacementKeepsTheModeAndTheLinkOfTheFileItReplaces) {
+    ::chmod(dir.at("res/work.}}}").c_str(), 0640);
+    dir.write("res/elsewhere.txt", "old\r\n");
+    std::filesystem::create_symlink(dir.at("res/elsewhere.txt"), dir.at("res/LINKED.txt"));
+    for (const char* name : {"work.}}}", "linked.txt"}) {
+        FileSystem::Replacement replacement(files, dir.at(std::string("res/") + name));
+        replacement.append("new\r\n");
+        replacement.commit();
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.at("res/work.}}}").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(report(), "new\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.at("res/LINKED.txt")));
+    EXPECT_EQ(dir.read("res/elsewhere.txt"), "new\r\n");
+}
+
+TEST_F(ReportAsideTest, AReadOnlyReportIsRefusedBeforeAnythingIsWritten) {
+    ::chmod(dir.at("res/work.}}}").c_str(), 0444);
+    GrowingReport growing(run, files, starter);
+    EXPECT_THROW(growing.beginAside(), FileError);
+    EXPECT_EQ(dir.entries("res"), Lines{"work.}}}"});
+    EXPECT_EQ(report(), "an earlier report\r\n");
+}
+
+// A report is not waited for on the disk; a replacement that is puts nothing in place when
+// the disk fails it.
+TEST_F(ReportAsideTest, OnlyASyncedReplacementWaitsForTheDisk) {
+    files.failSyncOf(dir.at("res/work.}}}"));
+    {
+        FileSystem::Replacement replacement(files, dir.at("res/work.}}}"));
+        replacement.append("file 1\r\n");
+        EXPECT_THROW(replacement.commit(), FileError);
+    }
+    EXPECT_EQ(report(), "an earlier report\r\n");
+    EXPECT_EQ(dir.entries("res"), Lines{"work.}}}"});
+    GrowingReport growing(run, files, starter);
+    growing.beginAside();
+    growing.append("file 1\r\n");
+    growing.finish();
+    EXPECT_EQ(report(), "file 1\r\n");
+}
+
+// Each line through ToUtf8, as the reports that convert every line save them.
+TEST(LinesThroughToUtf8, ConvertsEachLineAsToUtf8Would) {
+    const Lines cases = {
+        "",
+        "  plain\r\nascii\r\n",
+        "caf\xC3\xA9 as UTF-8\r\n\r\n",
+        "K\xE4se in the code page\r\n  next\r\n",
+        "   10   20\xEF\xBB\xBFmarked in the middle\r\n",
+        "\xEF\xBB\xBFmarked\r\nplain\r\n",
+        std::string("plain\r\n\xFF\xFEh\0i\0\r\n", 15),
+    };
+    for (const auto& text : cases) {
+        std::string expected;
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const size_t end = rest.find("\r\n");
+            expected += ToUtf8(rest.substr(0, end)) + "\r\n";
+            rest.remove_prefix(end + 2);
+        }
+        std::string room;
+        EXPECT_EQ(linesThroughToUtf8(text, room), expected) << text;
+    }
+}
+
+TEST(LinesThroughToUtf8, GivesUnchangedTextBackAsItStands) {
+    const std::string text = "  plain\r\ncaf\xC3\xA9\r\n";
+    std::string room;
+    EXPECT_EQ(linesThroughToUtf8(text, room).data(), text.data());
+    EXPECT_TRUE(room.empty());
+}
+
+TEST(ReportTextParts, AreOneLineHowEverManyThereAre) {
+    ReportText text;
+    const std::array<std::string_view, 5> parts = {" ", "   12", "-", "   34", ": Joy"};
+    text.addParts(parts);
+    text.addParts(std::span<const std::string_view>(parts.data(), 0));
+    EXPECT_EQ(text.text(), "    12-   34: Joy\r\n\r\n");
+}
+
+TEST(ReportTextLines, MadeBeforeAreCopiedAndHandedOnAsTheTextGrows) {
+    ReportText text;
+    std::vector<std::string> handed;
+    text.drainTo([&handed](std::string_view piece) { handed.emplace_back(piece); }, 30);
+    text.add("first");
+    text.addLines("made\r\nbefore\r\n");
+    EXPECT_EQ(handed, std::vector<std::string>{});
+    text.addLines("and more of them\r\n");
+    EXPECT_EQ(handed, std::vector<std::string>{"first\r\nmade\r\nbefore\r\nand more of them\r\n"});
+    EXPECT_TRUE(text.empty());
+    text.addLines("");
+    EXPECT_TRUE(text.empty());
+}
+
+}  // namespace
+}  // namespace tirvo
