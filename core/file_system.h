@@ -145,6 +145,10 @@ protected:
     virtual int syncToDisk(int fd, const std::string& path) const;
 
 private:
+    // Appends whole-line text to the open file fd of size bytes, a mark first when it is
+    // empty; a write that fails is cut off again, so the file ends after its last whole line.
+    void appendWholeLines(int fd, long long& size, const std::string& target,
+                          std::string_view text) const;
     // Reads an open file to its end, or to size when known (not -1), and closes it.
     void readOpened(int fd, const std::string& path, long long size, std::string& bytes) const;
     // The atomic replace of writeBytes, with the bytes put by fill (0 or an errno value).

@@ -417,6 +417,19 @@ FileSystem::Appender::Appender(const FileSystem& files, const std::string& path)
     size_ = static_cast<long long>(opened.st_size);
 }
 
+void FileSystem::appendWholeLines(int fd, long long& size, const std::string& target,
+                                  std::string_view text) const {
+    const std::string_view mark = markFor(text, TextEncoding::Utf8, size == 0);
+    const int error = mark.empty() ? putBytes(fd, text, target)
+                                   : putBytes(fd, std::string(mark) + std::string(text), target);
+    if (error != 0) {
+        // Cut off what part of it got written: the file ends after the last whole line.
+        (void)!::ftruncate(fd, static_cast<off_t>(size));
+        throwWriteError(target, error, "Cannot write file");
+    }
+    size += static_cast<long long>(mark.size() + text.size());
+}
+
 FileSystem::Appender::~Appender() {
     if (fd_ >= 0) {
         ::close(fd_);
@@ -430,16 +443,7 @@ void FileSystem::Appender::append(std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const std::string_view mark = markFor(text, TextEncoding::Utf8, size_ == 0);
-    const int error = mark.empty()
-                          ? files_.putBytes(fd_, text, target_)
-                          : files_.putBytes(fd_, std::string(mark) + std::string(text), target_);
-    if (error != 0) {
-        // Cut off what part of it got written: the file ends after the last whole line.
-        (void)!::ftruncate(fd_, static_cast<off_t>(size_));
-        throwWriteError(target_, error, "Cannot write file");
-    }
-    size_ += static_cast<long long>(mark.size() + text.size());
+    files_.appendWholeLines(fd_, size_, target_, text);
 }
 
 void FileSystem::Appender::close() {
@@ -501,15 +505,7 @@ void FileSystem::Replacement::append(std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const std::string_view mark = markFor(text, TextEncoding::Utf8, size_ == 0);
-    const int error = mark.empty()
-                          ? files_.putBytes(fd_, text, target_)
-                          : files_.putBytes(fd_, std::string(mark) + std::string(text), target_);
-    if (error != 0) {
-        (void)!::ftruncate(fd_, static_cast<off_t>(size_));
-        throwWriteError(target_, error, "Cannot write file");
-    }
-    size_ += static_cast<long long>(mark.size() + text.size());
+    files_.appendWholeLines(fd_, size_, target_, text);
 }
 
 void FileSystem::Replacement::commit() {

@@ -82,24 +82,7 @@ inline void copyReportPart(char* to, const char* from, size_t size) {
 }  // namespace detail
 
 inline void ReportText::add(std::initializer_list<std::string_view> parts) {
-    size_t size = 2;
-    for (const auto part : parts) {
-        size += part.size();
-    }
-    if (size_ + size > capacity_) {
-        grow(size_ + size);
-    }
-    char* at = data_.get() + size_;
-    for (const auto part : parts) {
-        detail::copyReportPart(at, part.data(), part.size());
-        at += part.size();
-    }
-    at[0] = '\r';
-    at[1] = '\n';
-    size_ += size;
-    if (size_ > drainAbove_) [[unlikely]] {
-        drain();
-    }
+    addParts(std::span<const std::string_view>(parts.begin(), parts.size()));
 }
 
 inline void ReportText::addParts(std::span<const std::string_view> parts) {
