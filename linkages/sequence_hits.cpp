@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace tirvo {
 
@@ -34,13 +36,50 @@ std::string SequenceHits::line(size_t i, std::string_view sequenceCode) const {
     return made;
 }
 
+namespace {
+
+constexpr size_t kHead = 8;
+
+// The bytes from at on as a number that orders them as their bytes, first byte highest.
+template <size_t kBytes>
+std::uint64_t bigEndian(const char* at) {
+    std::uint64_t value = 0;
+    for (size_t i = 0; i < kBytes; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(at[i]);
+    }
+    return value;
+}
+
+template <size_t kBytes>
+void putBigEndian(std::uint64_t value, char* at) {
+    for (size_t i = kBytes; i-- > 0;) {
+        at[i] = static_cast<char>(value & 0xFF);
+        value >>= 8;
+    }
+}
+
+}  // namespace
+
 void SequenceHits::keepEachOnce() {
-    // Slots compare as bytes, as strings do: the length first only parts the short ones.
-    const auto before = [](const Slot& a, const Slot& b) {
-        return std::memcmp(a.data(), b.data(), a.size()) < 0;
-    };
-    std::sort(slots_.begin(), slots_.end(), before);
-    slots_.erase(std::unique(slots_.begin(), slots_.end()), slots_.end());
+    // Sorted as two numbers that order a slot as its bytes, as strings compare: the length
+    // first only parts the short ones. Numbers move and compare faster than slots.
+    constexpr size_t kTail = sizeof(Slot) - kHead;
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<Key> keys;
+    keys.reserve(slots_.size());
+    for (const Slot& slot : slots_) {
+        keys.emplace_back(bigEndian<kHead>(slot.data()), bigEndian<kTail>(slot.data() + kHead));
+    }
+    // Hits kept once already come again in order, when a file's are put together.
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+        std::sort(keys.begin(), keys.end());
+    }
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    slots_.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        putBigEndian<kHead>(keys[i].first, slots_[i].data());
+        putBigEndian<kTail>(keys[i].second, slots_[i].data() + kHead);
+    }
     // A run keeps a file's hits till the write-back: no room beyond them.
     slots_.shrink_to_fit();
 }
