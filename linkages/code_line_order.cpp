@@ -55,7 +55,10 @@ void sortCodeLines(std::vector<std::string>& lines, size_t from) {
         return !inCodeFileOrder(b, a);
     };
     const auto added = lines.begin() + static_cast<std::ptrdiff_t>(from);
-    std::sort(added, lines.end(), before);
+    // New lines often come in order: the order is total, so they are then what a sort gives.
+    if (!std::is_sorted(added, lines.end(), before)) {
+        std::sort(added, lines.end(), before);
+    }
     std::inplace_merge(lines.begin(), added, lines.end(), before);
 }
 

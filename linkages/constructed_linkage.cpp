@@ -31,6 +31,9 @@ void LinkageOutput::sequence(const ParsedLine& first, const ParsedLine& last,
         sequenceLines->push_back(
             sequenceCodeLine(first.startField(), last.endField(), sequenceCode));
     }
+    if (sequenceHits != nullptr) {
+        sequenceHits->add(first.startField(), last.endField());
+    }
 }
 
 void findConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& file,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/report_text.h"
+#include "linkages/sequence_hits.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -45,11 +46,13 @@ void findConfirmations(const ConstructedLinkage& linkage, const ParsedCodeFile& 
                        LinkageFindings& findings);
 
 // Where a search puts what it finds as it finds it: the report lines into report, and the
-// sequence-code lines into sequenceLines unless that is null (a run that writes none back).
+// sequence-code lines into sequenceLines unless that is null (a run that writes none back),
+// or only their fields into sequenceHits, which a run keeps till its write-back.
 struct LinkageOutput {
     ReportText& report;
     std::vector<std::string>* sequenceLines = nullptr;
     int confirmations = 0;
+    SequenceHits* sequenceHits = nullptr;
 
     void confirm() { ++confirmations; }
     // The start field of first + the end field of last + the sequence code.

@@ -70,14 +70,13 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
     section.drainTo(write);
     std::string text;
     ParsedCodeFile file;
-    std::vector<std::string> sequenceLines;
+    SequenceHits hits;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string& entry = entries[i];
         const std::string path = codeFilePath(codDir, entry);
         readSorted(files, path, text, file);
         section.add({MessageTexts[149], entry, std::string(entry.size(), '-')});
-        sequenceLines.clear();
-        LinkageOutput found{section, keepSequenceLines ? &sequenceLines : nullptr};
+        LinkageOutput found{.report = section, .sequenceHits = keepSequenceLines ? &hits : nullptr};
         findConfirmations(linkage, file, found);
         section.add({" ", intToStr(found.confirmations), MessageTexts[150]});
         write(section.text());
@@ -86,11 +85,11 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         if (keepSequenceLines) {
             // Which of them the code file holds already is left to the write-back, which also
             // completes a run broken off before.
-            std::vector<std::string> once = eachLineOnce(std::move(sequenceLines));
-            sequenceLines.clear();
-            if (!once.empty()) {
-                run.sequenceLines.push_back({path, std::move(once)});
+            hits.keepEachOnce();
+            if (!hits.empty()) {
+                run.sequenceLines.push_back({path, {}, std::move(hits)});
             }
+            hits = {};
         }
         if (fileDone) {
             fileDone(static_cast<int>(i));

@@ -101,8 +101,9 @@ void Tf_lipre::run() {
         if (!found.endedEarly) {
             PB1.setPosition(progressPercent(i, count));
             PB1.Repaint();
-            if (AddSeqCodes && !found.sequenceLines.empty()) {
-                writeBack.push_back({path, eachLineOnce(std::move(found.sequenceLines))});
+            if (AddSeqCodes && !found.sequenceHits.empty()) {
+                found.sequenceHits.keepEachOnce();
+                writeBack.push_back({path, {}, std::move(found.sequenceHits)});
             }
             section.add(confirmationLine(found.hits));
         }

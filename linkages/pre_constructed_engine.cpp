@@ -6,7 +6,6 @@
 #include "core/text_table.h"
 #include "linkages/linkage_blocks.h"
 #include "linkages/linkage_structures.h"
-#include "linkages/sequence_codes.h"
 
 namespace tirvo {
 
@@ -171,8 +170,7 @@ void LinkageBlock::nestedHit(int index, std::string_view codeText) {
 void LinkageBlock::hit(int first, int last) {
     ++result.hits;
     if (keepSequenceLines) {
-        result.sequenceLines.push_back(sequenceCodeLine(
-            line(first).startField(), line(last).endField(), entries.sequenceCode));
+        result.sequenceHits.add(line(first).startField(), line(last).endField());
     }
 }
 
@@ -227,6 +225,9 @@ FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
                                 LinkageRoom& room) {
     ReportText text;
     FileAnalysis result = analyseLinkageFile(structure, entries, file, text, room, true);
+    for (size_t hit = 0; hit < result.sequenceHits.size(); ++hit) {
+        result.sequenceLines.push_back(result.sequenceHits.line(hit, entries.sequenceCode));
+    }
     for (auto& line : text.lines()) {
         report.push_back(std::move(line));
     }

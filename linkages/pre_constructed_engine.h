@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/report_text.h"
+#include "linkages/sequence_hits.h"
 #include "retrieval/parsed_code_file.h"
 
 namespace tirvo {
@@ -27,7 +28,9 @@ struct LinkageEntries {
 // What the test of one code file found.
 struct FileAnalysis {
     int hits = 0;
-    // One sequence-code line for every hit of structures 5 to 12, in the order found.
+    // The fields of every hit of structures 5 to 12, in the order found.
+    SequenceHits sequenceHits;
+    // Their sequence-code lines, made by the analysis that gives its report as lines.
     std::vector<std::string> sequenceLines;
     // A condition code of structure 6 or 7 does not occur: the file gets no progress step,
     // no write-back and no confirmation line.
@@ -66,15 +69,15 @@ private:
 };
 
 // Runs the structure's test over one code file (after its file header line): adds its
-// report lines to report, counts its hits and makes its sequence-code lines. A distance
-// that is not a whole number, where the test needs it, is a ConversionError. A number no
+// report lines to report, counts its hits and keeps their fields and sequence-code lines. A
+// distance that is not a whole number, where the test needs it, is a ConversionError. A number no
 // structure carries finds nothing.
 FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
                                 const ParsedCodeFile& file, std::vector<std::string>& report,
                                 LinkageRoom& room);
-// The same with the report lines added to report as text; without keepSequenceLines the
-// hits are counted but make no sequence-code lines, which a run that writes none back would
-// only throw away.
+// The same with the report lines added to report as text and only the hits' fields kept;
+// without keepSequenceLines the hits are counted but keep nothing, which a run that writes
+// none back would only throw away.
 FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
                                 const ParsedCodeFile& file, ReportText& report, LinkageRoom& room,
                                 bool keepSequenceLines);

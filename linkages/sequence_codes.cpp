@@ -1,5 +1,6 @@
 #include "linkages/sequence_codes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,14 +52,17 @@ bool codeIs(std::string_view code, std::string_view wanted, std::string& scratch
     return scratch == wanted;
 }
 
-// Those of lines that the file's lines do not hold yet, each once (a line is held when one
-// has its positions and its code as UTF-8), in their order.
-std::vector<std::string> newLines(const std::vector<std::string>& held,
-                                  std::vector<std::string> lines) {
+// Those of lines that the file's lines and the hits' lines do not hold yet, each once (a line
+// is held when one has its positions and its code as UTF-8), in their order.
+std::vector<std::string> newLines(const std::vector<std::string>& held, const SequenceHits& hits,
+                                  std::string_view codeUtf8, std::vector<std::string> lines) {
     std::unordered_set<std::string> seen;
-    seen.reserve(held.size() + lines.size());
+    seen.reserve(held.size() + hits.size() + lines.size());
     for (const auto& line : held) {
         seen.insert(codeLineAsUtf8(line));
+    }
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        seen.insert(hits.line(hit, codeUtf8));
     }
     std::vector<std::string> fresh;
     for (auto& line : lines) {
@@ -69,9 +73,50 @@ std::vector<std::string> newLines(const std::vector<std::string>& held,
     return fresh;
 }
 
-// The file's lines with the new lines added, sorted like a code file.
-void addLines(TextFile& file, const std::vector<std::string>& fresh) {
+// Keeps of a file's hits and lines those the file does not hold yet, each once. A hit whose
+// fields are whole is held when a line has its fields and the sequence code as UTF-8, so
+// the file's lines are looked at without being converted; hits with shorter fields split
+// their line elsewhere and are taken as lines.
+void keepNew(const std::vector<std::string>& held, SequenceCodeLines& file,
+             std::string_view sequenceCode) {
+    const std::string codeUtf8 = codeAsUtf8(sequenceCode);
+    SequenceHits& hits = file.hits;
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        if (hits.fields(hit).size() != SequenceHits::kFieldsWidth) {
+            file.lines.push_back(hits.line(hit, sequenceCode));
+        }
+    }
+    hits.dropIf(
+        [](std::string_view fields) { return fields.size() != SequenceHits::kFieldsWidth; });
+    hits.keepEachOnce();
+    std::vector<std::string_view> heldFields;
+    for (const auto& line : held) {
+        if (line.size() < SequenceHits::kFieldsWidth) {
+            continue;
+        }
+        const std::string_view code = codeViewOf(line);
+        if (keepsUtf8(code) ? code == codeUtf8 : ToUtf8(code) == codeUtf8) {
+            heldFields.push_back(std::string_view(line).substr(0, SequenceHits::kFieldsWidth));
+        }
+    }
+    std::sort(heldFields.begin(), heldFields.end());
+    hits.dropIf([&heldFields](std::string_view fields) {
+        return std::binary_search(heldFields.begin(), heldFields.end(), fields);
+    });
+    if (!file.lines.empty()) {
+        file.lines = newLines(held, hits, codeUtf8, std::move(file.lines));
+    }
+}
+
+// The file's lines with the new lines and hits added, sorted like a code file. The hits come
+// in the order of their fields, mostly the order they take in the file.
+void addLines(TextFile& file, const SequenceHits& hits, std::string_view sequenceCode,
+              const std::vector<std::string>& fresh) {
     const size_t held = file.lines.size();
+    file.lines.reserve(held + hits.size() + fresh.size());
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        file.lines.push_back(hits.line(hit, sequenceCode));
+    }
     file.lines.insert(file.lines.end(), fresh.begin(), fresh.end());
     sortCodeLines(file.lines, held);
 }
@@ -108,9 +153,9 @@ long long appendSequenceCodes(const FileSystem& files, const std::string& path,
                               const std::vector<std::string>& lines,
                               std::string_view sequenceCode) {
     TextFile file = files.readText(path);
-    const std::vector<std::string> fresh = newLines(file.lines, lines);
+    const std::vector<std::string> fresh = newLines(file.lines, {}, {}, lines);
     if (!fresh.empty()) {
-        addLines(file, fresh);
+        addLines(file, {}, {}, fresh);
         files.writeText(path, file);
     }
     return countSequenceCodeLines(file.lines, sequenceCode);
@@ -179,7 +224,7 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     std::vector<SequenceCodeLines> byFile;
     std::unordered_map<std::string, size_t> fileIndex;
     for (auto& file : perFile) {
-        if (file.lines.empty()) {
+        if (file.lines.empty() && file.hits.empty()) {
             continue;
         }
         if (!files.fileExists(file.codeFilePath)) {
@@ -188,12 +233,14 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
         const auto [at, added] =
             fileIndex.try_emplace(files.resolve(file.codeFilePath), byFile.size());
         if (added) {
-            byFile.push_back({at->first, std::move(file.lines)});
+            byFile.push_back({at->first, std::move(file.lines), std::move(file.hits)});
             continue;
         }
-        std::vector<std::string>& lines = byFile[at->second].lines;
-        lines.insert(lines.end(), std::make_move_iterator(file.lines.begin()),
-                     std::make_move_iterator(file.lines.end()));
+        SequenceCodeLines& together = byFile[at->second];
+        together.lines.insert(together.lines.end(), std::make_move_iterator(file.lines.begin()),
+                              std::make_move_iterator(file.lines.end()));
+        together.hits.append(file.hits);
+        file.hits = {};
     }
     if (byFile.empty()) {
         return result;
@@ -201,14 +248,13 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     if (!files.fileExists(masterPath)) {
         throw FileError(masterPath, OwnTexts::kNoMasterCodeFileForSequenceCodes);
     }
-    // Everything read and put together before the first write: the lines each file does not
-    // hold yet. A file is read again as it is written, so that one is held at a time.
+    // Everything read and put together before the first write: the lines and hits each file
+    // does not hold yet. A file is read again as it is written, so that one is held at a time.
     std::vector<SequenceCodeLines> writes;
     for (auto& file : byFile) {
-        std::vector<std::string> fresh =
-            newLines(files.readText(file.codeFilePath).lines, std::move(file.lines));
-        if (!fresh.empty()) {
-            writes.push_back({file.codeFilePath, std::move(fresh)});
+        keepNew(files.readText(file.codeFilePath).lines, file, sequenceCode);
+        if (!file.lines.empty() || !file.hits.empty()) {
+            writes.push_back(std::move(file));
         }
     }
     byFile.clear();
@@ -217,7 +263,7 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     for (const auto& write : writes) {
         batch.add(write.codeFilePath, [&files, &write, &result, sequenceCode] {
             TextFile text = files.readText(write.codeFilePath);
-            addLines(text, write.lines);
+            addLines(text, write.hits, sequenceCode, write.lines);
             files.writeText(write.codeFilePath, text);
             result.countInWrittenFiles += countSequenceCodeLines(text.lines, sequenceCode);
             ++result.filesWritten;

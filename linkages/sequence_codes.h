@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "linkages/sequence_hits.h"
 
 namespace tirvo {
 
@@ -49,10 +50,12 @@ void writeMasterCodeEntry(const FileSystem& files, const std::string& masterPath
 // The lines, each once, in their first order: what a run keeps of one code file's hits.
 std::vector<std::string> eachLineOnce(std::vector<std::string> lines);
 
-// The sequence-code lines a run found in one code file.
+// The sequence-code lines a run found in one code file: lines made already, and hits whose
+// lines are made with the sequence code only as the file is written.
 struct SequenceCodeLines {
     std::string codeFilePath;
     std::vector<std::string> lines;
+    SequenceHits hits{};
 };
 
 struct SequenceCodeWriteBack {

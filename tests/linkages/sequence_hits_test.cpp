@@ -1,0 +1,203 @@
+// The hits of a run kept as their fields till the write-back, and written back as the lines
+// they stand for.
+#include "linkages/sequence_hits.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "linkages/pre_constructed_engine.h"
+#include "linkages/sequence_codes.h"
+#include "retrieval/parsed_code_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Fields {
+    const char* start;
+    const char* end;
+};
+
+Lines linesOf(const SequenceHits& hits, std::string_view code) {
+    Lines lines;
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        lines.push_back(hits.line(hit, code));
+    }
+    return lines;
+}
+
+TEST(SequenceHits, MakeTheLinesOfTheirFieldsInTheOrderAdded) {
+    const Fields cases[] = {
+        {"  120", "  180"}, {"    5", "   90"}, {"  120", "  180"},    {"  x1 ", "00200"},
+        {"   5", ""},       {"", ""},           {"  \xC3\xA9", "  1"},
+    };
+    SequenceHits hits;
+    for (const Fields& c : cases) {
+        hits.add(c.start, c.end);
+    }
+    ASSERT_EQ(hits.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string joined = std::string(cases[i].start) + cases[i].end;
+        EXPECT_EQ(hits.fields(i), joined) << i;
+        EXPECT_EQ(hits.line(i, "SEQ"), sequenceCodeLine(cases[i].start, cases[i].end, "SEQ"));
+    }
+}
+
+TEST(SequenceHits, KeepEachOnceInTheOrderOfTheirFields) {
+    struct Case {
+        const char* name;
+        std::vector<Fields> added;
+        Lines once;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"twice",
+         {{"   10", "   40"}, {"   10", "   30"}, {"   10", "   40"}},
+         {"   10   30S", "   10   40S"}},
+        {"digits as bytes",
+         {{"  100", "  120"}, {"   99", "  130"}, {"00100", "  101"}},
+         {"   99  130S", "  100  120S", "00100  101S"}},
+        {"short fields apart",
+         {{"   10", "   40"}, {"   5", ""}, {"   5", ""}, {"   10", "   40"}},
+         {"   5S", "   10   40S"}},
+    };
+    for (const Case& c : cases) {
+        SequenceHits hits;
+        for (const Fields& f : c.added) {
+            hits.add(f.start, f.end);
+        }
+        hits.keepEachOnce();
+        EXPECT_EQ(linesOf(hits, "S"), c.once) << c.name;
+        // Kept once already, they stay as they are.
+        hits.keepEachOnce();
+        EXPECT_EQ(linesOf(hits, "S"), c.once) << c.name;
+    }
+}
+
+// A run keeps only the fields: the lines are made when the file is written.
+TEST(SequenceHits, ARunKeepsTheFieldsOfItsHitsOnly) {
+    const ParsedCodeFile file(Lines{"   10   20A", "   12   30B", "   15   16B", "   40   50C"});
+    LinkageEntries entries;
+    entries.codes = {"A", "B", "C", "B"};
+    entries.distances = {"5", ""};
+    entries.sequenceCode = "SEQ";
+    LinkageRoom room;
+    ReportText report;
+    const FileAnalysis run = analyseLinkageFile(5, entries, file, report, room, true);
+    EXPECT_TRUE(run.sequenceLines.empty());
+    Lines lines;
+    const FileAnalysis made = analyseLinkageFile(5, entries, file, lines, room);
+    ASSERT_FALSE(made.sequenceLines.empty());
+    EXPECT_EQ(linesOf(run.sequenceHits, "SEQ"), made.sequenceLines);
+    EXPECT_EQ(run.hits, made.hits);
+}
+
+// Writing hits back writes what writing their lines writes, byte for byte.
+class HitsWriteBackTest : public ::testing::Test {
+protected:
+    testing::TempDir byLines;
+    testing::TempDir byHits;
+    FileSystem files;
+
+    void write(const std::string& name, const std::string& bytes) {
+        byLines.write("cod/" + name, bytes);
+        byHits.write("cod/" + name, bytes);
+    }
+    // Each file with its hits, as fields.
+    void expectTheSame(const std::vector<std::pair<std::string, std::vector<Fields>>>& perFile,
+                       const Lines& catalog, const char* what) {
+        std::vector<SequenceCodeLines> asLines;
+        std::vector<SequenceCodeLines> asHits;
+        for (const auto& [name, hits] : perFile) {
+            SequenceCodeLines lines{byLines.at("cod/" + name), {}};
+            SequenceCodeLines kept{byHits.at("cod/" + name), {}};
+            for (const Fields& f : hits) {
+                lines.lines.push_back(sequenceCodeLine(f.start, f.end, "SEQ"));
+                kept.hits.add(f.start, f.end);
+            }
+            asLines.push_back(std::move(lines));
+            asHits.push_back(std::move(kept));
+        }
+        const SequenceCodeWriteBack expected = writeSequenceCodes(
+            files, std::move(asLines), byLines.at("cod"), catalog, byLines.at("cod/p.tmc"), "SEQ");
+        const SequenceCodeWriteBack written = writeSequenceCodes(
+            files, std::move(asHits), byHits.at("cod"), catalog, byHits.at("cod/p.tmc"), "SEQ");
+        EXPECT_EQ(written.countInWrittenFiles, expected.countInWrittenFiles) << what;
+        EXPECT_EQ(written.masterCount, expected.masterCount) << what;
+        EXPECT_EQ(written.filesWritten, expected.filesWritten) << what;
+        EXPECT_EQ(byHits.entries("cod"), byLines.entries("cod")) << what;
+        for (const auto& name : byLines.entries("cod")) {
+            EXPECT_EQ(byHits.read("cod/" + name), byLines.read("cod/" + name)) << what << name;
+        }
+    }
+};
+
+TEST_F(HitsWriteBackTest, WritesWhatTheLinesWrite) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<Fields> hits;
+    };
+    const Case cases[] = {
+        {"new", "   10   20Anger\r\n", {{"   30", "   70"}, {"   10", "   60"}}},
+        {"held", "   10   20SEQ\r\n", {{"   10", "   20"}, {"    5", "    9"}}},
+        {"twice in one run", "", {{"   10", "   20"}, {"   10", "   20"}}},
+        {"other case is another code", "   10   20seq\r\n", {{"   10", "   20"}}},
+        {"held with blanks around", "   10   20 SEQ\r\n", {{"   10", "   20"}}},
+        {"held out of order",
+         "   50   60Joy\r\n   10   20SEQ\r\n",
+         {{"   10", "   20"}, {"1", "2"}}},
+        {"fields not numbers", "  x1 00200SEQ\r\n", {{"  x1 ", "00200"}, {"00100", "  y  "}}},
+        {"short fields", "   5SEQ\r\n   10   20Joy\r\n", {{"   5", ""}, {"", ""}, {"   7", ""}}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF    1    2K\xC3\xA4se\r\n   10   20SEQ\r\n",
+         {{"   10", "   20"}, {"    3", "    4"}}},
+        {"held in UTF-16",
+         std::string("\xFF\xFE", 2) + std::string("1\0\r\0\n\0", 6),
+         {{"    1", "    2"}}},
+    };
+    for (const Case& c : cases) {
+        write("p.tmc", "Anger|2\r\nSEQ|7\r\n");
+        write("a.tco", c.before);
+        expectTheSame({{"a.tco", c.hits}}, {"a.mp3"}, c.name);
+    }
+}
+
+TEST_F(HitsWriteBackTest, WritesAFileNamedTwiceOnce) {
+    write("p.tmc", "SEQ|1\r\n");
+    write("a.tco", "   10   20Anger\r\n");
+    write("b.tco", "   10   20Anger\r\n");
+    expectTheSame({{"a.tco", {{"   40", "   50"}, {"   10", "   30"}}},
+                   {"b.tco", {}},
+                   {"A.TCO", {{"   10", "   30"}, {"    1", "   99"}}}},
+                  {"a.mp3", "A.wav", "b.mp3"}, "named twice");
+}
+
+// Many hits in random order, many of them twice, against lines held in the file.
+TEST_F(HitsWriteBackTest, WritesWhatTheLinesWriteForManyHits) {
+    std::mt19937 random(5);
+    const auto field = [&random] {
+        const std::string digits = std::to_string(random() % 400);
+        return std::string(5 - digits.size(), ' ') + digits;
+    };
+    std::string held;
+    for (int line = 0; line < 200; ++line) {
+        held += field() + field() + (line % 3 == 0 ? "SEQ" : "Joy") + "\r\n";
+    }
+    std::vector<std::string> fields(3000);
+    std::vector<Fields> hits;
+    for (size_t hit = 0; hit < fields.size(); hit += 2) {
+        fields[hit] = field();
+        fields[hit + 1] = field();
+        hits.push_back({fields[hit].c_str(), fields[hit + 1].c_str()});
+    }
+    write("p.tmc", "");
+    write("a.tco", held);
+    expectTheSame({{"a.tco", hits}}, {"a.mp3"}, "many");
+}
+
+}  // namespace
+}  // namespace tirvo
