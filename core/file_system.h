@@ -76,6 +76,8 @@ public:
     // The same for lines already joined: text is whole lines, each followed by CR LF, so
     // that a large text is written as it stands instead of line by line.
     void writeLineText(const std::string& path, std::string_view text) const;
+    // The same in the encoding a file was read in, with its byte-order mark.
+    void writeLineText(const std::string& path, std::string_view text, TextEncoding encoding) const;
     void appendLineText(const std::string& path, std::string_view text) const;
 
     // A file kept open for appends of whole-line texts, one write each, for a file that

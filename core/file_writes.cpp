@@ -347,7 +347,12 @@ void FileSystem::replaceFile(
 
 void FileSystem::writeLines(const std::string& path, const std::vector<std::string>& lines,
                             TextEncoding encoding) const {
-    writeBytes(path, encodeText(joinLines(lines), encoding));
+    writeLineText(path, joinLines(lines), encoding);
+}
+
+void FileSystem::writeLineText(const std::string& path, std::string_view text,
+                               TextEncoding encoding) const {
+    writeBytes(path, encodeText(text, encoding));
 }
 
 void FileSystem::writeText(const std::string& path, const TextFile& file) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -121,6 +122,218 @@ void addLines(TextFile& file, const SequenceHits& hits, std::string_view sequenc
     sortCodeLines(file.lines, held);
 }
 
+bool linesInCodeFileOrder(const std::vector<std::string>& lines) {
+    for (size_t line = 1; line < lines.size(); ++line) {
+        if (!inCodeFileOrder(lines[line - 1], lines[line])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hitsInCodeFileOrder(const SequenceHits& hits, std::string_view sequenceCode) {
+    std::string before;
+    std::string line;
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        line.assign(hits.fields(hit)).append(sequenceCode);
+        if (hit > 0 && !inCodeFileOrder(before, line)) {
+            return false;
+        }
+        before.swap(line);
+    }
+    return true;
+}
+
+// What one code file adds, in the rebuild's count, to each code whose master line reads as
+// code: the rebuild's counts are sums over the files, so a file written is counted from the
+// lines it was written with.
+using CodeCounts = std::vector<std::pair<std::string, long long>>;
+
+CodeCounts countsReadAs(std::span<const std::string_view> lines, std::string_view code) {
+    MasterCodeCounter counter;
+    counter.addCodeLines(lines);
+    const CodeTally& tally = counter.tally();
+    CodeCounts counts;
+    for (size_t number = 0; number < tally.size(); ++number) {
+        if (masterCodeOf(masterCodeLine(tally.code(number), 0)) == code) {
+            counts.emplace_back(tally.code(number), tally.count(number));
+        }
+    }
+    return counts;
+}
+
+void appendLine(std::string& text, std::string_view line) {
+    text.append(line).append("\r\n");
+}
+
+bool blanksAndDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+}
+
+// True when each hit's line is, without regard to case, unlike every other line of the file,
+// so that the rebuild counts each of them once: fields of blanks and digits part the hits,
+// and no line the file holds folds to a hit's line.
+bool hitsCountApart(const std::vector<std::string>& held, const SequenceHits& hits,
+                    std::string_view sequenceCode) {
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        if (!blanksAndDigits(hits.fields(hit))) {
+            return false;
+        }
+    }
+    const std::string code = foldCase(sequenceCode);
+    std::string folded;
+    for (const auto& line : held) {
+        folded.clear();
+        appendFoldedCase(line, folded);
+        if (folded.size() < SequenceHits::kFieldsWidth ||
+            std::string_view(folded).substr(SequenceHits::kFieldsWidth) != code) {
+            continue;
+        }
+        const std::string_view fields =
+            std::string_view(folded).substr(0, SequenceHits::kFieldsWidth);
+        // The hits are in the order of their fields.
+        size_t low = 0;
+        size_t high = hits.size();
+        while (low < high) {
+            const size_t middle = low + (high - low) / 2;
+            if (hits.fields(middle) < fields) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        if (low < hits.size() && hits.fields(low) == fields) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text of a code file once it holds the hits and the new lines, as joining the lines
+// addLines gives, and what it adds to the rebuild's count: when the file's lines and the
+// hits are each in order already, as they mostly are, the hits are merged in as they are
+// written out, with no string a line.
+struct WrittenCodeFile {
+    std::string text;
+    long long sequenceCodeLines = 0;
+    CodeCounts counts;
+};
+
+WrittenCodeFile codeFileWith(TextFile& file, const SequenceHits& hits,
+                             std::string_view sequenceCode, const std::vector<std::string>& fresh) {
+    WrittenCodeFile written;
+    if (!fresh.empty() || !linesInCodeFileOrder(file.lines) ||
+        !hitsInCodeFileOrder(hits, sequenceCode)) {
+        addLines(file, hits, sequenceCode, fresh);
+        for (const auto& line : file.lines) {
+            appendLine(written.text, line);
+        }
+        written.sequenceCodeLines = countSequenceCodeLines(file.lines, sequenceCode);
+        std::vector<std::string_view> lines;
+        splitLineViews(written.text, lines);
+        written.counts = countsReadAs(lines, sequenceCode);
+        return written;
+    }
+    const std::vector<std::string>& held = file.lines;
+    size_t size = hits.size() * (SequenceHits::kFieldsWidth + sequenceCode.size() + 2);
+    for (const auto& line : held) {
+        size += line.size() + 2;
+    }
+    written.text.reserve(size);
+    // As the merge of addLines: a held line stays before a hit unless the hit must precede it.
+    size_t next = 0;
+    std::string line;
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        line.assign(hits.fields(hit)).append(sequenceCode);
+        while (next < held.size() && inCodeFileOrder(held[next], line)) {
+            appendLine(written.text, held[next++]);
+        }
+        appendLine(written.text, line);
+    }
+    for (; next < held.size(); ++next) {
+        appendLine(written.text, held[next]);
+    }
+    written.sequenceCodeLines = countSequenceCodeLines(held, sequenceCode);
+    if (hits.empty()) {
+        return written;
+    }
+    const long long perHit = countSequenceCodeLines({hits.line(0, sequenceCode)}, sequenceCode);
+    written.sequenceCodeLines += static_cast<long long>(hits.size()) * perHit;
+    if (!hitsCountApart(held, hits, sequenceCode)) {
+        std::vector<std::string_view> lines;
+        splitLineViews(written.text, lines);
+        written.counts = countsReadAs(lines, sequenceCode);
+        return written;
+    }
+    // The held lines count as they would alone, and every hit once under its code.
+    written.counts =
+        countsReadAs(std::vector<std::string_view>(held.begin(), held.end()), sequenceCode);
+    const std::string hitCode =
+        keepsUtf8(sequenceCode) ? std::string(sequenceCode) : ToUtf8(sequenceCode);
+    if (hitCode == kNoCode || masterCodeOf(masterCodeLine(hitCode, 0)) != sequenceCode) {
+        return written;
+    }
+    const auto in =
+        std::find_if(written.counts.begin(), written.counts.end(),
+                     [&hitCode](const auto& counted) { return counted.first == hitCode; });
+    if (in == written.counts.end()) {
+        written.counts.emplace_back(hitCode, static_cast<long long>(hits.size()));
+    } else {
+        in->second += static_cast<long long>(hits.size());
+    }
+    return written;
+}
+
+long long countCodeOverCatalog(const FileSystem& files, const std::string& codDir,
+                               const std::vector<std::string>& catalog, std::string_view code,
+                               const std::unordered_map<std::string, CodeCounts>& counted) {
+    // The very counting of the rebuild, so that the entry is what the next rebuild writes:
+    // the codes in the order they first come over the files, and the first master line of
+    // them, sorted, that reads as code.
+    std::unordered_set<std::string> seen;
+    CodeCounts total;
+    LineBuffer codeLines;
+    for (const auto& entry : catalog) {
+        if (!seen.insert(foldCase(entry)).second) {
+            continue;
+        }
+        const std::string path = codeFilePath(codDir, entry);
+        CodeCounts read;
+        const CodeCounts* counts = nullptr;
+        if (const auto known = counted.find(files.resolve(path)); known != counted.end()) {
+            counts = &known->second;
+        } else if (files.fileExists(path)) {
+            codeLines.read(files, path);
+            read = countsReadAs(codeLines.lines(), code);
+            counts = &read;
+        }
+        for (const auto& [text, count] : counts ? *counts : CodeCounts{}) {
+            const auto in = std::find_if(total.begin(), total.end(),
+                                         [&text](const auto& held) { return held.first == text; });
+            if (in == total.end()) {
+                total.emplace_back(text, count);
+            } else {
+                in->second += count;
+            }
+        }
+    }
+    std::vector<std::string> masterLines;
+    for (const auto& [text, count] : total) {
+        masterLines.push_back(masterCodeLine(text, count));
+    }
+    sortLines(masterLines);
+    for (const auto& line : masterLines) {
+        if (masterCodeOf(line) == code) {
+            const std::string_view digits = std::string_view(line).substr(code.size() + 1);
+            long long count = 0;
+            std::from_chars(digits.data(), digits.data() + digits.size(), count);
+            return count;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::vector<std::string> eachLineOnce(std::vector<std::string> lines) {
@@ -163,29 +376,7 @@ long long appendSequenceCodes(const FileSystem& files, const std::string& path,
 
 long long countCodeInCodeFiles(const FileSystem& files, const std::string& codDir,
                                const std::vector<std::string>& catalog, std::string_view code) {
-    // The very counting of the rebuild, so that the entry is what the next rebuild writes.
-    std::unordered_set<std::string> seen;
-    MasterCodeCounter counter;
-    LineBuffer codeLines;
-    for (const auto& entry : catalog) {
-        if (!seen.insert(foldCase(entry)).second) {
-            continue;
-        }
-        const std::string path = codeFilePath(codDir, entry);
-        if (files.fileExists(path)) {
-            codeLines.read(files, path);
-            counter.addCodeLines(codeLines.lines());
-        }
-    }
-    for (const auto& line : counter.masterLines()) {
-        if (masterCodeOf(line) == code) {
-            const std::string_view digits = std::string_view(line).substr(code.size() + 1);
-            long long count = 0;
-            std::from_chars(digits.data(), digits.data() + digits.size(), count);
-            return count;
-        }
-    }
-    return 0;
+    return countCodeOverCatalog(files, codDir, catalog, code, {});
 }
 
 void putMasterCodeEntry(std::vector<std::string>& masterLines, std::string_view code,
@@ -260,19 +451,24 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     byFile.clear();
     // One batch: a write that fails puts back every file written before it.
     FileBatch batch(files);
+    std::unordered_map<std::string, CodeCounts> counted;
     for (const auto& write : writes) {
-        batch.add(write.codeFilePath, [&files, &write, &result, sequenceCode] {
+        batch.add(write.codeFilePath, [&files, &write, &result, &counted, sequenceCode] {
             TextFile text = files.readText(write.codeFilePath);
-            addLines(text, write.hits, sequenceCode, write.lines);
-            files.writeText(write.codeFilePath, text);
-            result.countInWrittenFiles += countSequenceCodeLines(text.lines, sequenceCode);
+            const WrittenCodeFile made = codeFileWith(text, write.hits, sequenceCode, write.lines);
+            files.writeLineText(write.codeFilePath, made.text, text.encoding);
+            result.countInWrittenFiles += made.sequenceCodeLines;
             ++result.filesWritten;
+            // A UTF-8 file reads back as the text it was written from.
+            if (text.encoding == TextEncoding::Utf8 || text.encoding == TextEncoding::Utf8Bom) {
+                counted[write.codeFilePath] = made.counts;
+            }
         });
     }
     // Counted once the code files are written, as the rebuild would count them; also when
     // every line was there already, so that a run broken off before this step is completed.
     batch.add(masterPath, [&] {
-        result.masterCount = countCodeInCodeFiles(files, codDir, catalog, sequenceCode);
+        result.masterCount = countCodeOverCatalog(files, codDir, catalog, sequenceCode, counted);
         if (result.masterCount >= 1) {
             writeMasterCodeEntry(files, masterPath, sequenceCode, result.masterCount);
         }

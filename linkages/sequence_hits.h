@@ -42,6 +42,8 @@ private:
     // The length of the joined fields, then the fields, the rest zero.
     using Slot = std::array<char, 1 + kFieldsWidth>;
     std::vector<Slot> slots_;
+    // Each hit once and in order since the last keepEachOnce: a second one has nothing to do.
+    bool keptOnce_ = true;
 };
 
 template <class Drop>

@@ -29,6 +29,10 @@ public:
     }
     // The master lines, sorted like a code file.
     std::vector<std::string> masterLines() const;
+    // The codes in the order they first came, each with its count.
+    size_t size() const { return counts_.size(); }
+    const std::string& code(size_t number) const { return codes_.text(number); }
+    long long count(size_t number) const { return counts_[number]; }
 
 private:
     TextIndex codes_;
@@ -47,6 +51,7 @@ public:
     bool anyCodeFile() const { return codeFiles_ > 0; }
     // The master lines, sorted like a code file.
     std::vector<std::string> masterLines() const { return tally_.masterLines(); }
+    const CodeTally& tally() const { return tally_; }
 
 private:
     CodeTally tally_;

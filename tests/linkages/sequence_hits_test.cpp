@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "linkages/pre_constructed_engine.h"
@@ -74,6 +75,18 @@ TEST(SequenceHits, KeepEachOnceInTheOrderOfTheirFields) {
         // Kept once already, they stay as they are.
         hits.keepEachOnce();
         EXPECT_EQ(linesOf(hits, "S"), c.once) << c.name;
+        // Added again, in the opposite order, and put together with hits kept once.
+        SequenceHits more;
+        for (auto f = c.added.rbegin(); f != c.added.rend(); ++f) {
+            more.add(f->start, f->end);
+        }
+        hits.append(more);
+        hits.keepEachOnce();
+        EXPECT_EQ(linesOf(hits, "S"), c.once) << c.name << " again";
+        SequenceHits together;
+        together.append(more);
+        together.keepEachOnce();
+        EXPECT_EQ(linesOf(together, "S"), c.once) << c.name << " appended to none";
     }
 }
 
@@ -155,6 +168,10 @@ TEST_F(HitsWriteBackTest, WritesWhatTheLinesWrite) {
         {"byte-order mark",
          "\xEF\xBB\xBF    1    2K\xC3\xA4se\r\n   10   20SEQ\r\n",
          {{"   10", "   20"}, {"    3", "    4"}}},
+        {"between held lines of the same fields",
+         "   10   20anger\r\n   10   20Zorn\r\n   30   40Joy\r\n",
+         {{"   10", "   20"}, {"   50", "   60"}, {"    5", "   99"}}},
+        {"held in another case first", "    1    2Joy\r\n   10   20Seq\r\n", {{"   10", "   20"}}},
         {"held in UTF-16",
          std::string("\xFF\xFE", 2) + std::string("1\0\r\0\n\0", 6),
          {{"    1", "    2"}}},
@@ -183,10 +200,18 @@ TEST_F(HitsWriteBackTest, WritesWhatTheLinesWriteForManyHits) {
         const std::string digits = std::to_string(random() % 400);
         return std::string(5 - digits.size(), ' ') + digits;
     };
-    std::string held;
+    Lines lines;
     for (int line = 0; line < 200; ++line) {
-        held += field() + field() + (line % 3 == 0 ? "SEQ" : "Joy") + "\r\n";
+        lines.push_back(field() + field() + (line % 3 == 0 ? "SEQ" : "Joy"));
     }
+    const auto joined = [&lines] {
+        std::string text;
+        for (const auto& line : lines) {
+            text += line + "\r\n";
+        }
+        return text;
+    };
+    const std::string held = joined();
     std::vector<std::string> fields(3000);
     std::vector<Fields> hits;
     for (size_t hit = 0; hit < fields.size(); hit += 2) {
@@ -197,6 +222,10 @@ TEST_F(HitsWriteBackTest, WritesWhatTheLinesWriteForManyHits) {
     write("p.tmc", "");
     write("a.tco", held);
     expectTheSame({{"a.tco", hits}}, {"a.mp3"}, "many");
+    // The same into a file in its order, as a saved code file is: the hits go in between.
+    std::sort(lines.begin(), lines.end());
+    write("a.tco", joined());
+    expectTheSame({{"a.tco", hits}}, {"a.mp3"}, "many into a sorted file");
 }
 
 }  // namespace
