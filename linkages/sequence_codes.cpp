@@ -149,6 +149,16 @@ bool hitsInCodeFileOrder(const SequenceHits& hits, std::string_view sequenceCode
 // lines it was written with.
 using CodeCounts = std::vector<std::pair<std::string, long long>>;
 
+void addCount(CodeCounts& counts, const std::string& code, long long count) {
+    const auto in = std::find_if(counts.begin(), counts.end(),
+                                 [&code](const auto& counted) { return counted.first == code; });
+    if (in == counts.end()) {
+        counts.emplace_back(code, count);
+    } else {
+        in->second += count;
+    }
+}
+
 CodeCounts countsReadAs(std::span<const std::string_view> lines, std::string_view code) {
     MasterCodeCounter counter;
     counter.addCodeLines(lines);
@@ -274,14 +284,7 @@ WrittenCodeFile codeFileWith(TextFile& file, const SequenceHits& hits,
     if (hitCode == kNoCode || masterCodeOf(masterCodeLine(hitCode, 0)) != sequenceCode) {
         return written;
     }
-    const auto in =
-        std::find_if(written.counts.begin(), written.counts.end(),
-                     [&hitCode](const auto& counted) { return counted.first == hitCode; });
-    if (in == written.counts.end()) {
-        written.counts.emplace_back(hitCode, static_cast<long long>(hits.size()));
-    } else {
-        in->second += static_cast<long long>(hits.size());
-    }
+    addCount(written.counts, hitCode, static_cast<long long>(hits.size()));
     return written;
 }
 
@@ -308,13 +311,9 @@ long long countCodeOverCatalog(const FileSystem& files, const std::string& codDi
             read = countsReadAs(codeLines.lines(), code);
             counts = &read;
         }
-        for (const auto& [text, count] : counts ? *counts : CodeCounts{}) {
-            const auto in = std::find_if(total.begin(), total.end(),
-                                         [&text](const auto& held) { return held.first == text; });
-            if (in == total.end()) {
-                total.emplace_back(text, count);
-            } else {
-                in->second += count;
+        if (counts) {
+            for (const auto& counted : *counts) {
+                addCount(total, counted.first, counted.second);
             }
         }
     }
