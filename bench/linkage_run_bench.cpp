@@ -12,14 +12,12 @@
 // wall time against the bytes read and written, user_s the user time of a run, peak_MB the
 // process's high-water mark of resident memory during the run, report_MB the report's size.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/floor_measure.h"
 #include "bench/linkage_project.h"
 #include "bench/scaled_project.h"
 #include "tests/support/temp_dir.h"
@@ -36,33 +34,9 @@ bench::LinkageProject& project() {
     return made;
 }
 
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field)) {
-            return std::strtol(line.c_str() + std::char_traits<char>::length(field), nullptr, 10);
-        }
-    }
-    return -1;
-}
-
-// Memory freed by earlier runs goes back first, so that the mark is this run's.
-void resetHighWaterMark() {
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-bool roomFor(const std::string& folder, double gigabytes) {
-    struct statvfs info {};
-    return ::statvfs(folder.c_str(), &info) == 0 &&
-           static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) >
-               gigabytes * 1e9;
-}
-
 void runCase(benchmark::State& state, const bench::LinkageCase& linkage, int files) {
     bench::LinkageProject& made = project();
-    if (!roomFor(made.folder(), 16.0)) {
+    if (!bench::roomFor(made.folder(), 16.0)) {
         state.SkipWithError("less than 16 GB free for the project and its report");
         return;
     }
@@ -75,9 +49,9 @@ void runCase(benchmark::State& state, const bench::LinkageCase& linkage, int fil
     double floorsProcessor = 0;
     long peak = 0;
     for (auto _ : state) {
-        resetHighWaterMark();
+        bench::resetHighWaterMark();
         const bench::LinkageRunFigures run = bench::runLinkage(made, catalog, linkage);
-        peak = std::max(peak, statusKiB("VmHWM:"));
+        peak = std::max(peak, bench::statusKiB("VmHWM:"));
         if (!linkage.sequenceCode.empty()) {
             made.restore(files);
         }

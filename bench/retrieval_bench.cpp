@@ -14,15 +14,13 @@
 // peak_MB the process's high-water mark of resident memory during the run, report_MB the report's
 // size.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench/floor_measure.h"
 #include "bench/scaled_project.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,33 +46,9 @@ bench::RetrievalProject& project(int codings) {
     return *made->project;
 }
 
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field)) {
-            return std::strtol(line.c_str() + std::char_traits<char>::length(field), nullptr, 10);
-        }
-    }
-    return -1;
-}
-
-// Memory freed by earlier runs goes back first, so that the mark is this run's.
-void resetHighWaterMark() {
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-bool roomFor(const std::string& folder, double gigabytes) {
-    struct statvfs info {};
-    return ::statvfs(folder.c_str(), &info) == 0 &&
-           static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) >
-               gigabytes * 1e9;
-}
-
 void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, int codings) {
     bench::RetrievalProject& made = project(codings);
-    if (!roomFor(made.folder(), 6.0)) {
+    if (!bench::roomFor(made.folder(), 6.0)) {
         state.SkipWithError("less than 6 GB free for the project and its report");
         return;
     }
@@ -87,9 +61,9 @@ void runRetrieval(benchmark::State& state, int mode, bool speakers, int files, i
     double floorsProcessor = 0;
     long peak = 0;
     for (auto _ : state) {
-        resetHighWaterMark();
+        bench::resetHighWaterMark();
         const bench::RetrievalRun run = bench::runRetrieval(made, catalog, mode, speakers);
-        peak = std::max(peak, statusKiB("VmHWM:"));
+        peak = std::max(peak, bench::statusKiB("VmHWM:"));
         state.SetIterationTime(run.seconds);
         runs += run.seconds;
         runsProcessor += run.processorSeconds;

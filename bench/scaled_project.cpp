@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "bench/floor_measure.h"
 #include "bench/generated_project.h"
 #include "core/file_system.h"
 #include "core/report.h"
@@ -91,10 +92,6 @@ double catSeconds(const std::vector<std::string>& paths, int runs) {
     return times[times.size() / 2];
 }
 
-namespace {
-void readWhole(const std::string& path);
-}  // namespace
-
 double readSeconds(const std::vector<std::string>& paths, int runs) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
@@ -162,22 +159,6 @@ std::string codeFileBytes(int f, int codings) {
     return bytes;
 }
 
-void writeFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw std::runtime_error("cannot write " + path);
-    }
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written <= 0) {
-            ::close(fd);
-            throw std::runtime_error("cannot write " + path);
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    ::close(fd);
-}
-
 void writeCatalog(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& line : lines) {
@@ -189,34 +170,6 @@ void writeCatalog(const std::string& path, const std::vector<std::string>& lines
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-void readWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    static char buffer[128 * 1024];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
-    ::close(fd);
-}
-
-void writeSized(const std::string& path, long long size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw std::runtime_error("cannot write " + path);
-    }
-    static const std::string buffer(1024 * 1024, 'x');
-    while (size > 0) {
-        const auto part = static_cast<size_t>(std::min<long long>(size, 1024 * 1024));
-        if (::write(fd, buffer.data(), part) != static_cast<ssize_t>(part)) {
-            ::close(fd);
-            throw std::runtime_error("cannot write " + path);
-        }
-        size -= static_cast<long long>(part);
-    }
-    ::close(fd);
 }
 
 double seconds(Clock::duration duration) {

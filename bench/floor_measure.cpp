@@ -1,0 +1,82 @@
+#include "bench/floor_measure.h"
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace tirvo::bench {
+
+void readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    static char buffer[128 * 1024];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+    }
+    ::close(fd);
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    ::close(fd);
+}
+
+void writeSized(const std::string& path, long long size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    static const std::string buffer(1024 * 1024, 'x');
+    while (size > 0) {
+        const auto part = static_cast<size_t>(std::min<long long>(size, 1024 * 1024));
+        if (::write(fd, buffer.data(), part) != static_cast<ssize_t>(part)) {
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path);
+        }
+        size -= static_cast<long long>(part);
+    }
+    ::close(fd);
+}
+
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field)) {
+            return std::strtol(line.c_str() + std::char_traits<char>::length(field), nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+void resetHighWaterMark() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+bool roomFor(const std::string& folder, double gigabytes) {
+    struct statvfs info {};
+    return ::statvfs(folder.c_str(), &info) == 0 &&
+           static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) >
+               gigabytes * 1e9;
+}
+
+}  // namespace tirvo::bench

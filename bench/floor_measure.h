@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The benchmarks' plain reads and writes (their projects' files and the floor a run is set
+// against), and the process's own memory and disk.
+namespace tirvo::bench {
+
+// Reads the file to its end, as cat does, keeping nothing.
+void readWhole(const std::string& path);
+// Writes the bytes as the whole file.
+void writeFile(const std::string& path, std::string_view bytes);
+// Writes a file of size bytes in pieces of 1 MB.
+void writeSized(const std::string& path, long long size);
+
+// A field of /proc/self/status in KiB ("VmHWM:" the high-water mark), -1 when missing.
+long statusKiB(const char* field);
+// Memory freed by earlier runs goes back first, so that the next mark is the next run's.
+void resetHighWaterMark();
+// Whether the folder's file system has more than gigabytes free.
+bool roomFor(const std::string& folder, double gigabytes);
+
+}  // namespace tirvo::bench
