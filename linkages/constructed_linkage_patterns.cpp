@@ -1,6 +1,7 @@
 #include "linkages/constructed_linkage_patterns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -82,7 +83,7 @@ public:
     void run() {
         out_.confirmations = 0;
         for (const int line : lines_[0]) {
-            chosen_[0] = line;
+            choose(0, line);
             // The rows that only exclude look at the first coding's window alone: a first
             // coding they exclude has no confirmation to look for.
             if (!excluded() && findFromFirst()) {
@@ -97,6 +98,11 @@ private:
         return linkage_.operators[static_cast<size_t>(row - 1)];
     }
     const ParsedLine& first() const { return file_[chosen_[0]]; }
+
+    void choose(size_t group, int line) {
+        chosen_[group] = line;
+        chosenStamp_[group] = ++clock_;
+    }
 
     // The codings of every group whose window ends at the first coding's are the same for
     // all the codings chosen before it: found once for the first coding. False when a group
@@ -125,7 +131,7 @@ private:
                                        windowEnd(file_[chosen_[group - 1]], distance_), found);
         }
         for (const int line : found) {
-            chosen_[group] = line;
+            choose(group, line);
             search(group + 1);
         }
     }
@@ -208,6 +214,22 @@ private:
         }
         most = std::max(most, lineParts_.back().size());
         views_.resize(most);
+        // A line made of the codings of the outer groups only stays the same for all the
+        // confirmations below them: made once and copied.
+        for (const auto& parts : lineParts_) {
+            int depth = -1;
+            for (const LinePart& part : parts) {
+                if (std::string_view("SETM").find(part.kind) != std::string_view::npos) {
+                    depth = std::max(depth, static_cast<int>(part.group));
+                } else if (part.kind == 'I' && !lineDepth_.empty()) {
+                    depth = std::max(depth, lineDepth_[0]);
+                }
+            }
+            lineDepth_.push_back(depth);
+        }
+        made_.resize(lineParts_.size());
+        madeStamp_.assign(lineParts_.size(), 0);
+        chosenStamp_.assign(groups_.size(), 0);
     }
 
     std::string_view view(const LinePart& part) const {
@@ -233,7 +255,18 @@ private:
 
     void writeLines() {
         indent_ = 0;
+        const int innermost = static_cast<int>(groups_.size()) - 1;
         for (size_t l = 0; l < lineParts_.size(); ++l) {
+            const int depth = lineDepth_[l];
+            const bool kept = depth < innermost;
+            const std::uint64_t stamp = depth < 0 ? 1 : chosenStamp_[static_cast<size_t>(depth)];
+            if (kept && madeStamp_[l] == stamp) {
+                out_.report.addLines(made_[l]);
+                if (l == 0) {
+                    indent_ = madeIndent_;
+                }
+                continue;
+            }
             size_t count = 0;
             size_t length = 0;
             size_t measured = std::string::npos;
@@ -246,10 +279,22 @@ private:
                 length += views_[count].size();
                 ++count;
             }
-            out_.report.addParts(std::span<const std::string_view>(views_.data(), count));
+            const std::span<const std::string_view> parts(views_.data(), count);
+            if (kept) {
+                made_[l].clear();
+                for (const std::string_view part : parts) {
+                    made_[l].append(part);
+                }
+                made_[l].append("\r\n");
+                madeStamp_[l] = stamp;
+                out_.report.addLines(made_[l]);
+            } else {
+                out_.report.addParts(parts);
+            }
             if (l == 0) {
                 // Blanks one more than the first line is long, or than its part before {^}.
                 indent_ = std::min(measured, length) + 1;
+                madeIndent_ = indent_;
                 if (blanks_.size() < indent_) {
                     blanks_.assign(indent_, ' ');
                 }
@@ -275,6 +320,16 @@ private:
     std::vector<std::string_view> views_;
     std::string blanks_;
     size_t indent_ = 0;
+    // Each line's deepest group whose coding it shows (-1 for none), the line as last
+    // made, with CR LF, and the stamp of that group's choice it was made for.
+    std::vector<int> lineDepth_;
+    std::vector<std::string> made_;
+    std::vector<std::uint64_t> madeStamp_;
+    size_t madeIndent_ = 0;
+    // Every choice of a group's coding gets a new stamp; a group chosen anew chooses all
+    // below it anew before the next confirmation.
+    std::vector<std::uint64_t> chosenStamp_;
+    std::uint64_t clock_ = 1;
 };
 
 }  // namespace
