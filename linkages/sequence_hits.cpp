@@ -1,7 +1,6 @@
 #include "linkages/sequence_hits.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -39,71 +38,48 @@ std::string SequenceHits::line(size_t i, std::string_view sequenceCode) const {
     return made;
 }
 
-namespace {
-
-constexpr size_t kHead = 8;
-constexpr size_t kTail = sizeof(std::array<char, 1 + SequenceHits::kFieldsWidth>) - kHead;
-static_assert(kTail <= 8);
-
-// The bytes from at on as a number that orders them as their bytes, first byte highest.
-std::uint64_t headNumber(const char* at) {
-    std::uint64_t value = 0;
-    std::memcpy(&value, at, kHead);
-    if constexpr (std::endian::native == std::endian::little) {
-        value = __builtin_bswap64(value);
-    }
-    return value;
-}
-
-void putHeadNumber(std::uint64_t value, char* at) {
-    if constexpr (std::endian::native == std::endian::little) {
-        value = __builtin_bswap64(value);
-    }
-    std::memcpy(at, &value, kHead);
-}
-
-std::uint64_t tailNumber(const char* at) {
-    std::uint64_t value = 0;
-    for (size_t i = 0; i < kTail; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(at[i]);
-    }
-    return value;
-}
-
-void putTailNumber(std::uint64_t value, char* at) {
-    for (size_t i = kTail; i-- > 0;) {
-        at[i] = static_cast<char>(value & 0xFF);
-        value >>= 8;
-    }
-}
-
-}  // namespace
-
 void SequenceHits::keepEachOnce() {
     if (keptOnce_) {
         return;
     }
     keptOnce_ = true;
-    // Sorted as two numbers that order a slot as its bytes, as strings compare: the length
-    // first only parts the short ones. Numbers move and compare faster than slots.
-    using Key = std::pair<std::uint64_t, std::uint64_t>;
-    std::vector<Key> keys;
-    keys.reserve(slots_.size());
-    for (const Slot& slot : slots_) {
-        keys.emplace_back(headNumber(slot.data()), tailNumber(slot.data() + kHead));
+    // In the order of their bytes, as strings compare: the length first only parts the short
+    // ones. Hits kept once already come again in order, when a file's are put together.
+    const auto before = [](const Slot& a, const Slot& b) {
+        return std::memcmp(a.data(), b.data(), sizeof(Slot)) < 0;
+    };
+    if (!std::is_sorted(slots_.begin(), slots_.end(), before)) {
+        sortByBytes();
     }
-    // Hits kept once already come again in order, when a file's are put together.
-    if (!std::is_sorted(keys.begin(), keys.end())) {
-        std::sort(keys.begin(), keys.end());
-    }
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    slots_.resize(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        putHeadNumber(keys[i].first, slots_[i].data());
-        putTailNumber(keys[i].second, slots_[i].data() + kHead);
-    }
+    const auto same = [](const Slot& a, const Slot& b) {
+        return std::memcmp(a.data(), b.data(), sizeof(Slot)) == 0;
+    };
+    slots_.erase(std::unique(slots_.begin(), slots_.end(), same), slots_.end());
     // A run keeps a file's hits till the write-back: no room beyond them.
     slots_.shrink_to_fit();
+}
+
+void SequenceHits::sortByBytes() {
+    // A stable pass a byte, the last byte first, so that the slots end in the order of all
+    // their bytes: a few passes over many hits instead of a comparison sort. A byte that all
+    // slots share, as the blanks before short numbers are, takes no pass.
+    std::vector<Slot> sorted(slots_.size());
+    for (size_t byte = sizeof(Slot); byte-- > 0;) {
+        std::array<size_t, 257> starts{};
+        for (const Slot& slot : slots_) {
+            ++starts[static_cast<unsigned char>(slot[byte]) + 1u];
+        }
+        if (starts[static_cast<unsigned char>(slots_.front()[byte]) + 1u] == slots_.size()) {
+            continue;
+        }
+        for (size_t value = 1; value < starts.size(); ++value) {
+            starts[value] += starts[value - 1];
+        }
+        for (const Slot& slot : slots_) {
+            sorted[starts[static_cast<unsigned char>(slot[byte])]++] = slot;
+        }
+        slots_.swap(sorted);
+    }
 }
 
 }  // namespace tirvo

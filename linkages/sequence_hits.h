@@ -39,6 +39,8 @@ public:
     void dropIf(Drop drop);
 
 private:
+    void sortByBytes();
+
     // The length of the joined fields, then the fields, the rest zero.
     using Slot = std::array<char, 1 + kFieldsWidth>;
     std::vector<Slot> slots_;
