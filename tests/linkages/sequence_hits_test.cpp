@@ -124,25 +124,28 @@ protected:
     }
     // Each file with its hits, as fields.
     void expectTheSame(const std::vector<std::pair<std::string, std::vector<Fields>>>& perFile,
-                       const Lines& catalog, const char* what) {
+                       const Lines& catalog, const char* what, const std::string& code = "SEQ") {
         std::vector<SequenceCodeLines> asLines;
         std::vector<SequenceCodeLines> asHits;
         for (const auto& [name, hits] : perFile) {
             SequenceCodeLines lines{byLines.at("cod/" + name), {}};
             SequenceCodeLines kept{byHits.at("cod/" + name), {}};
             for (const Fields& f : hits) {
-                lines.lines.push_back(sequenceCodeLine(f.start, f.end, "SEQ"));
+                lines.lines.push_back(sequenceCodeLine(f.start, f.end, code));
                 kept.hits.add(f.start, f.end);
             }
             asLines.push_back(std::move(lines));
             asHits.push_back(std::move(kept));
         }
         const SequenceCodeWriteBack expected = writeSequenceCodes(
-            files, std::move(asLines), byLines.at("cod"), catalog, byLines.at("cod/p.tmc"), "SEQ");
+            files, std::move(asLines), byLines.at("cod"), catalog, byLines.at("cod/p.tmc"), code);
         const SequenceCodeWriteBack written = writeSequenceCodes(
-            files, std::move(asHits), byHits.at("cod"), catalog, byHits.at("cod/p.tmc"), "SEQ");
+            files, std::move(asHits), byHits.at("cod"), catalog, byHits.at("cod/p.tmc"), code);
         EXPECT_EQ(written.countInWrittenFiles, expected.countInWrittenFiles) << what;
         EXPECT_EQ(written.masterCount, expected.masterCount) << what;
+        // Counted from what was written, the entry is what a count over the files gives.
+        EXPECT_EQ(written.masterCount, countCodeInCodeFiles(files, byHits.at("cod"), catalog, code))
+            << what;
         EXPECT_EQ(written.filesWritten, expected.filesWritten) << what;
         EXPECT_EQ(byHits.entries("cod"), byLines.entries("cod")) << what;
         for (const auto& name : byLines.entries("cod")) {
@@ -183,6 +186,27 @@ TEST_F(HitsWriteBackTest, WritesWhatTheLinesWrite) {
         write("p.tmc", "Anger|2\r\nSEQ|7\r\n");
         write("a.tco", c.before);
         expectTheSame({{"a.tco", c.hits}}, {"a.mp3"}, c.name);
+    }
+}
+
+// The rebuild counts lines equal without regard to case once, the first of them: a held line
+// of the code in another case that stands before a hit is counted in its place.
+TEST_F(HitsWriteBackTest, CountsAHitOnlyWhereTheRebuildWould) {
+    struct Case {
+        const char* name;
+        const char* code;
+        std::string before;
+    };
+    const Case cases[] = {
+        {"held before the hit", "seq", "   10   20SEQ\r\n   30   40Joy\r\n"},
+        {"held after the hit", "SEQ", "   10   20seq\r\n   30   40Joy\r\n"},
+        {"held only alike", "seq", "   10   21SEQ\r\n"},
+    };
+    for (const Case& c : cases) {
+        write("p.tmc", "Joy|1\r\n");
+        write("a.tco", c.before);
+        expectTheSame({{"a.tco", {{"   10", "   20"}, {"   50", "   60"}}}}, {"a.mp3"}, c.name,
+                      c.code);
     }
 }
 
