@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -54,6 +57,57 @@ void writeSized(const std::string& path, long long size) {
         size -= static_cast<long long>(part);
     }
     ::close(fd);
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+long long fileBytes(const std::vector<std::string>& paths) {
+    long long total = 0;
+    for (const auto& path : paths) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0) {
+            total += static_cast<long long>(info.st_size);
+        }
+    }
+    return total;
+}
+
+double floorSeconds(const std::vector<std::string>& files, const std::string& out,
+                    long long reportBytes, double& processor) {
+    const double processorBegin = processorSeconds();
+    const auto begin = std::chrono::steady_clock::now();
+    for (const auto& file : files) {
+        readWhole(file);
+    }
+    writeSized(out, reportBytes);
+    const double taken =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    processor += processorSeconds() - processorBegin;
+    ::unlink(out.c_str());
+    return taken;
+}
+
+namespace {
+
+double inSeconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+double processorSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
+}
+
+double userSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return inSeconds(usage.ru_utime);
 }
 
 long statusKiB(const char* field) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The benchmarks' plain reads and writes (their projects' files and the floor a run is set
 // against), and the process's own memory and disk.
@@ -13,6 +14,21 @@ void readWhole(const std::string& path);
 void writeFile(const std::string& path, std::string_view bytes);
 // Writes a file of size bytes in pieces of 1 MB.
 void writeSized(const std::string& path, long long size);
+
+// Whether a file or folder is there.
+bool exists(const std::string& path);
+// The bytes of the files there are.
+long long fileBytes(const std::vector<std::string>& paths);
+
+// Reading the files whole, as cat does, then writing a file of reportBytes at out, removed
+// again: what a run costs at least. Returns the wall seconds and adds the processor seconds
+// to processor.
+double floorSeconds(const std::vector<std::string>& files, const std::string& out,
+                    long long reportBytes, double& processor);
+
+// User and system time of this process so far, in seconds; user time alone.
+double processorSeconds();
+double userSeconds();
 
 // A field of /proc/self/status in KiB ("VmHWM:" the high-water mark), -1 when missing.
 long statusKiB(const char* field);

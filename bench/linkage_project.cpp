@@ -70,11 +70,6 @@ std::string codeFileBytes(int f) {
     return bytes;
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // The windows name the master code file after the catalog, the runs after the project: the
 // project is named as the catalog.
 std::string masterName(int files) {
@@ -186,15 +181,16 @@ std::string LinkageProject::codeFile(int f) const {
     return folder_ + "/cod/" + entryName(f) + ".tco";
 }
 
-long long LinkageProject::bytes(int files) const {
-    long long total = 0;
+std::vector<std::string> LinkageProject::codeFiles(int files) const {
+    std::vector<std::string> paths;
     for (int f = 0; f < files; ++f) {
-        struct stat info {};
-        if (::stat(codeFile(f).c_str(), &info) == 0) {
-            total += static_cast<long long>(info.st_size);
-        }
+        paths.push_back(codeFile(f));
     }
-    return total;
+    return paths;
+}
+
+long long LinkageProject::bytes(int files) const {
+    return fileBytes(codeFiles(files));
 }
 
 std::string LinkageProject::catalog(int files) {
@@ -333,17 +329,8 @@ LinkageRunFigures runLinkage(LinkageProject& project, const std::string& catalog
 
 double linkageFloorSeconds(const LinkageProject& project, int files, long long reportBytes,
                            double& processor) {
-    const double processorBegin = processorSeconds();
-    const auto begin = Clock::now();
-    for (int f = 0; f < files; ++f) {
-        readWhole(project.codeFile(f));
-    }
-    const std::string path = project.folder() + "/res/floor.out";
-    writeSized(path, reportBytes);
-    const double taken = since(begin);
-    processor += processorSeconds() - processorBegin;
-    ::unlink(path.c_str());
-    return taken;
+    return floorSeconds(project.codeFiles(files), project.folder() + "/res/floor.out", reportBytes,
+                        processor);
 }
 
 }  // namespace tirvo::bench

@@ -21,6 +21,8 @@ public:
     std::string catalog(int files);
     const std::string& folder() const { return folder_; }
     std::string codeFile(int f) const;
+    // The paths of the first files code files.
+    std::vector<std::string> codeFiles(int files) const;
     // The bytes of the first files code files.
     long long bytes(int files) const;
     // Writes the first files code files and the master code file anew, as made: a run that

@@ -167,11 +167,6 @@ void writeCatalog(const std::string& path, const std::vector<std::string>& lines
     writeFile(path, bytes);
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
@@ -197,15 +192,16 @@ std::string RetrievalProject::codeFile(int f) const {
     return folder_ + "/cod/" + fileName(f) + ".tco";
 }
 
-long long RetrievalProject::bytes(int files) const {
-    long long total = 0;
+std::vector<std::string> RetrievalProject::codeFiles(int files) const {
+    std::vector<std::string> paths;
     for (int f = 0; f < files; ++f) {
-        struct stat info {};
-        if (::stat(codeFile(f).c_str(), &info) == 0) {
-            total += static_cast<long long>(info.st_size);
-        }
+        paths.push_back(codeFile(f));
     }
-    return total;
+    return paths;
+}
+
+long long RetrievalProject::bytes(int files) const {
+    return fileBytes(codeFiles(files));
 }
 
 std::string RetrievalProject::catalog(int files) {
@@ -224,24 +220,6 @@ std::string RetrievalProject::catalog(int files) {
         writeCatalog(folder_ + "/cod/" + name, entries);
     }
     return name;
-}
-
-namespace {
-double inSeconds(const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-}  // namespace
-
-double processorSeconds() {
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
-}
-
-double userSeconds() {
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return inSeconds(usage.ru_utime);
 }
 
 RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& catalog, int mode,
@@ -281,17 +259,8 @@ RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& ca
 
 double floorSeconds(const RetrievalProject& project, int files, long long reportBytes,
                     double& processor) {
-    const double processorBegin = processorSeconds();
-    const auto begin = Clock::now();
-    for (int f = 0; f < files; ++f) {
-        readWhole(project.codeFile(f));
-    }
-    const std::string path = project.folder() + "/res/floor.out";
-    writeSized(path, reportBytes);
-    const double taken = seconds(Clock::now() - begin);
-    processor += processorSeconds() - processorBegin;
-    ::unlink(path.c_str());
-    return taken;
+    return floorSeconds(project.codeFiles(files), project.folder() + "/res/floor.out", reportBytes,
+                        processor);
 }
 
 }  // namespace tirvo::bench

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor_measure.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo::bench {
@@ -44,6 +45,8 @@ public:
     std::string catalog(int files);
     const std::string& folder() const { return folder_; }
     std::string codeFile(int f) const;
+    // The paths of the first files code files.
+    std::vector<std::string> codeFiles(int files) const;
     int codings() const { return codings_; }
     // The bytes of the first files code files.
     long long bytes(int files) const;
@@ -71,9 +74,5 @@ RetrievalRun runRetrieval(const RetrievalProject& project, const std::string& ca
 // processor seconds to processor.
 double floorSeconds(const RetrievalProject& project, int files, long long reportBytes,
                     double& processor);
-
-// User and system time of this process so far, in seconds; user time alone.
-double processorSeconds();
-double userSeconds();
 
 }  // namespace tirvo::bench
