@@ -22,12 +22,12 @@ bool blanksAndDigitsInByteOrder() {
     return inOrder;
 }
 
-bool blanksAndDigits(std::string_view fields) {
-    return std::all_of(fields.begin(), fields.end(),
+}  // namespace
+
+bool blanksAndDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
 }
-
-}  // namespace
 
 bool inCodeFileOrder(std::string_view a, std::string_view b) {
     constexpr size_t kFields = 2 * ParsedLine::kWidth;
@@ -43,13 +43,20 @@ bool inCodeFileOrder(std::string_view a, std::string_view b) {
     return compareLines(a, b) <= 0;
 }
 
+bool inCodeFileOrder(const std::vector<std::string>& lines, size_t to) {
+    for (size_t line = 1; line < std::min(to, lines.size()); ++line) {
+        if (!inCodeFileOrder(lines[line - 1], lines[line])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void sortCodeLines(std::vector<std::string>& lines, size_t from) {
     from = std::min(from, lines.size());
-    for (size_t line = 1; line < from; ++line) {
-        if (!inCodeFileOrder(lines[line - 1], lines[line])) {
-            sortLines(lines);
-            return;
-        }
+    if (!inCodeFileOrder(lines, from)) {
+        sortLines(lines);
+        return;
     }
     const auto before = [](const std::string& a, const std::string& b) {
         return !inCodeFileOrder(b, a);

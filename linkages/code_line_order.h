@@ -14,6 +14,12 @@ namespace tirvo {
 // as their bytes (as it does in every locale the program knows).
 bool inCodeFileOrder(std::string_view a, std::string_view b);
 
+// Whether lines[0, to) stand each before the next by the order above.
+bool inCodeFileOrder(const std::vector<std::string>& lines, size_t to);
+
+// Whether every character of text is a blank or a digit, as position fields are.
+bool blanksAndDigits(std::string_view text);
+
 // Sorts lines as sortLines does. When the lines before from are in that order, as a code
 // file's are with new lines added after them, only the new ones are sorted, by the order
 // above, and merged in: no collation key for every line of the file.

@@ -122,28 +122,6 @@ void addLines(TextFile& file, const SequenceHits& hits, std::string_view sequenc
     sortCodeLines(file.lines, held);
 }
 
-bool linesInCodeFileOrder(const std::vector<std::string>& lines) {
-    for (size_t line = 1; line < lines.size(); ++line) {
-        if (!inCodeFileOrder(lines[line - 1], lines[line])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool hitsInCodeFileOrder(const SequenceHits& hits, std::string_view sequenceCode) {
-    std::string before;
-    std::string line;
-    for (size_t hit = 0; hit < hits.size(); ++hit) {
-        line.assign(hits.fields(hit)).append(sequenceCode);
-        if (hit > 0 && !inCodeFileOrder(before, line)) {
-            return false;
-        }
-        before.swap(line);
-    }
-    return true;
-}
-
 // What one code file adds, in the rebuild's count, to each code whose master line reads as
 // code: the rebuild's counts are sums over the files, so a file written is counted from the
 // lines it was written with.
@@ -174,11 +152,6 @@ CodeCounts countsReadAs(std::span<const std::string_view> lines, std::string_vie
 
 void appendLine(std::string& text, std::string_view line) {
     text.append(line).append("\r\n");
-}
-
-bool blanksAndDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
 }
 
 // True when each hit's line is, without regard to case, unlike every other line of the file,
@@ -230,36 +203,49 @@ struct WrittenCodeFile {
     CodeCounts counts;
 };
 
+// The slow way: every line a string, sorted as addLines sorts them.
+void writeSorted(WrittenCodeFile& written, TextFile& file, const SequenceHits& hits,
+                 std::string_view sequenceCode, const std::vector<std::string>& fresh) {
+    addLines(file, hits, sequenceCode, fresh);
+    written.text.clear();
+    for (const auto& line : file.lines) {
+        appendLine(written.text, line);
+    }
+    written.sequenceCodeLines = countSequenceCodeLines(file.lines, sequenceCode);
+    std::vector<std::string_view> lines;
+    splitLineViews(written.text, lines);
+    written.counts = countsReadAs(lines, sequenceCode);
+}
+
 WrittenCodeFile codeFileWith(TextFile& file, const SequenceHits& hits,
                              std::string_view sequenceCode, const std::vector<std::string>& fresh) {
     WrittenCodeFile written;
-    if (!fresh.empty() || !linesInCodeFileOrder(file.lines) ||
-        !hitsInCodeFileOrder(hits, sequenceCode)) {
-        addLines(file, hits, sequenceCode, fresh);
-        for (const auto& line : file.lines) {
-            appendLine(written.text, line);
-        }
-        written.sequenceCodeLines = countSequenceCodeLines(file.lines, sequenceCode);
-        std::vector<std::string_view> lines;
-        splitLineViews(written.text, lines);
-        written.counts = countsReadAs(lines, sequenceCode);
+    const std::vector<std::string>& held = file.lines;
+    if (!fresh.empty() || !inCodeFileOrder(held, held.size())) {
+        writeSorted(written, file, hits, sequenceCode, fresh);
         return written;
     }
-    const std::vector<std::string>& held = file.lines;
     size_t size = hits.size() * (SequenceHits::kFieldsWidth + sequenceCode.size() + 2);
     for (const auto& line : held) {
         size += line.size() + 2;
     }
     written.text.reserve(size);
     // As the merge of addLines: a held line stays before a hit unless the hit must precede it.
+    // Hits out of order, which a run hardly gives, are sorted the slow way.
     size_t next = 0;
     std::string line;
+    std::string before;
     for (size_t hit = 0; hit < hits.size(); ++hit) {
         line.assign(hits.fields(hit)).append(sequenceCode);
+        if (hit > 0 && !inCodeFileOrder(before, line)) {
+            writeSorted(written, file, hits, sequenceCode, fresh);
+            return written;
+        }
         while (next < held.size() && inCodeFileOrder(held[next], line)) {
             appendLine(written.text, held[next++]);
         }
         appendLine(written.text, line);
+        before.swap(line);
     }
     for (; next < held.size(); ++next) {
         appendLine(written.text, held[next]);
