@@ -59,6 +59,25 @@ void writeSized(const std::string& path, long long size) {
     ::close(fd);
 }
 
+void writeSyncedFiles(const std::string& folder, int count, long long bytesEach) {
+    const std::string bytes(static_cast<size_t>(bytesEach), 'x');
+    for (int n = 0; n < count; ++n) {
+        const std::string target = folder + "/written-" + std::to_string(n);
+        const std::string temporary = target + ".tmp";
+        writeFile(temporary, bytes);
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw std::runtime_error("cannot write " + target);
+        }
+        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd < 0 || ::fsync(folderFd) != 0) {
+            throw std::runtime_error("cannot sync " + folder);
+        }
+        ::close(folderFd);
+    }
+}
+
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;

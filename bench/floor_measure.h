@@ -15,6 +15,10 @@ void writeFile(const std::string& path, std::string_view bytes);
 // Writes a file of size bytes in pieces of 1 MB.
 void writeSized(const std::string& path, long long size);
 
+// Writes count files "written-<n>" of bytesEach into folder as a careful program replaces a
+// file: each to a temporary name, synced, renamed over the last one, the folder synced.
+void writeSyncedFiles(const std::string& folder, int count, long long bytesEach);
+
 // Whether a file or folder is there.
 bool exists(const std::string& path);
 // The bytes of the files there are.

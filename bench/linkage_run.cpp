@@ -2,14 +2,20 @@
 // process of its own: for timing it as a whole (its peak memory too) against cat of the same
 // code files and a write of as many bytes as its report, and for profiling.
 //   linkage_run make FOLDER FILES                  makes the project's first FILES code files
-//   linkage_run run FOLDER FILES KIND WHAT [SEQ [RUNS]]
+//   linkage_run run FOLDER FILES KIND WHAT [SEQ [RUNS [kept]]]
 //                                                  one run, RUNS times in a row: KIND
 //                                                  structure (WHAT 1 to 12), rows (WHAT the
 //                                                  operators of rows 2 to n: A, O, N) or
 //                                                  hypothesis (WHAT 1 to 13); SEQ a sequence
 //                                                  code written back, "-" for none (the code
 //                                                  files are then written anew before each
-//                                                  run)
+//                                                  run, unless kept: the caller did)
+//   linkage_run floor FOLDER FILES REPORT [WRITTEN]
+//                                                  what a run costs at least: reads the code
+//                                                  files whole, writes REPORT bytes in pieces
+//                                                  of 1 MB and, for a run that writes back,
+//                                                  WRITTEN bytes as FILES files each synced
+//                                                  and renamed, as code files are written
 //   linkage_run files FOLDER FILES                 prints the code files' paths, one a line
 //   linkage_run restore FOLDER FILES               writes the code files anew, as made
 //   linkage_run cases                              prints every case as KIND WHAT SEQ
@@ -19,6 +25,7 @@
 #include <exception>
 #include <string>
 
+#include "bench/floor_measure.h"
 #include "bench/linkage_project.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +43,8 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: linkage_run make|files|restore FOLDER FILES\n"
-                     "       linkage_run run FOLDER FILES KIND WHAT [SEQ [RUNS]]\n"
+                     "       linkage_run run FOLDER FILES KIND WHAT [SEQ [RUNS [kept]]]\n"
+                     "       linkage_run floor FOLDER FILES REPORT [WRITTEN]\n"
                      "       linkage_run cases\n");
         return 2;
     }
@@ -57,13 +65,23 @@ int main(int argc, char** argv) {
                 return 2;
             }
             const int runs = argc >= 8 ? std::atoi(argv[7]) : 1;
+            const bool kept = argc >= 9 && std::string(argv[8]) == "kept";
             for (int r = 0; r < runs; ++r) {
-                if (!sequenceCode.empty()) {
+                if (!sequenceCode.empty() && !kept) {
                     project.restore(files);
                 }
                 const bench::LinkageRunFigures run = bench::runLinkage(project, catalog, linkage);
                 std::printf("%.4f %.4f %.4f %lld\n", run.seconds, run.processorSeconds,
                             run.userSeconds, run.reportBytes);
+            }
+        } else if (what == "floor" && argc >= 5) {
+            for (const auto& path : project.codeFiles(files)) {
+                bench::readWhole(path);
+            }
+            const std::string out = project.folder() + "/res";
+            bench::writeSized(out + "/floor.out", std::atoll(argv[4]));
+            if (argc >= 6 && files > 0) {
+                bench::writeSyncedFiles(out, files, std::atoll(argv[5]) / files);
             }
         } else if (what == "restore") {
             project.restore(files);

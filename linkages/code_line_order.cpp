@@ -7,9 +7,7 @@
 
 namespace tirvo {
 
-namespace {
-
-bool blanksAndDigitsInByteOrder() {
+bool blanksAndDigitsSortAsBytes() {
     static const bool inOrder = [] {
         const std::string_view order = " 0123456789";
         for (size_t i = 1; i < order.size(); ++i) {
@@ -21,8 +19,6 @@ bool blanksAndDigitsInByteOrder() {
     }();
     return inOrder;
 }
-
-}  // namespace
 
 bool blanksAndDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -36,7 +32,7 @@ bool inCodeFileOrder(std::string_view a, std::string_view b) {
         const std::string_view fieldsB = b.substr(0, kFields);
         // The first character that differs has a primary weight of its own: it decides.
         if (fieldsA != fieldsB && blanksAndDigits(fieldsA) && blanksAndDigits(fieldsB) &&
-            blanksAndDigitsInByteOrder()) {
+            blanksAndDigitsSortAsBytes()) {
             return fieldsA < fieldsB;
         }
     }

@@ -20,6 +20,10 @@ bool inCodeFileOrder(const std::vector<std::string>& lines, size_t to);
 // Whether every character of text is a blank or a digit, as position fields are.
 bool blanksAndDigits(std::string_view text);
 
+// Whether the collation orders blanks and digits as their bytes, so that fields of them
+// compare as bytes do; it does in every locale the program knows.
+bool blanksAndDigitsSortAsBytes();
+
 // Sorts lines as sortLines does. When the lines before from are in that order, as a code
 // file's are with new lines added after them, only the new ones are sorted, by the order
 // above, and merged in: no collation key for every line of the file.

@@ -85,11 +85,9 @@ ConstructedLinkageRun runConstructedLinkage(const FileSystem& files, const std::
         if (keepSequenceLines) {
             // Which of them the code file holds already is left to the write-back, which also
             // completes a run broken off before.
-            hits.keepEachOnce();
             if (!hits.empty()) {
-                run.sequenceLines.push_back({path, {}, std::move(hits)});
+                run.sequenceLines.push_back({path, {}, hits.takeEachOnce()});
             }
-            hits = {};
         }
         if (fileDone) {
             fileDone(static_cast<int>(i));

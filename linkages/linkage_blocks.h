@@ -16,6 +16,8 @@ struct LinkageRoom::Parts {
     // Lines made once to be copied many times, and where each ends in the text.
     ReportText lines;
     std::vector<size_t> lineEnds;
+    // The hits' fields of the file being tested, grown into the room of the last file's.
+    SequenceHits hits;
 };
 
 // What every structure's test works with for one code file.

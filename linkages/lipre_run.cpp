@@ -102,7 +102,6 @@ void Tf_lipre::run() {
             PB1.setPosition(progressPercent(i, count));
             PB1.Repaint();
             if (AddSeqCodes && !found.sequenceHits.empty()) {
-                found.sequenceHits.keepEachOnce();
                 writeBack.push_back({path, {}, std::move(found.sequenceHits)});
             }
             section.add(confirmationLine(found.hits));

@@ -170,7 +170,7 @@ void LinkageBlock::nestedHit(int index, std::string_view codeText) {
 void LinkageBlock::hit(int first, int last) {
     ++result.hits;
     if (keepSequenceLines) {
-        result.sequenceHits.add(line(first).startField(), line(last).endField());
+        room.hits.add(line(first).startField(), line(last).endField());
     }
 }
 
@@ -220,23 +220,12 @@ void firstWithSecondInDistance(LinkageBlock& block, int distance, bool testOff, 
     }
 }
 
-FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
-                                const ParsedCodeFile& file, std::vector<std::string>& report,
-                                LinkageRoom& room) {
-    ReportText text;
-    FileAnalysis result = analyseLinkageFile(structure, entries, file, text, room, true);
-    for (size_t hit = 0; hit < result.sequenceHits.size(); ++hit) {
-        result.sequenceLines.push_back(result.sequenceHits.line(hit, entries.sequenceCode));
-    }
-    for (auto& line : text.lines()) {
-        report.push_back(std::move(line));
-    }
-    return result;
-}
+namespace {
 
-FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
-                                const ParsedCodeFile& file, ReportText& report, LinkageRoom& room,
-                                bool keepSequenceLines) {
+// The test of one file; the hits' fields grow in the room, in the order found.
+FileAnalysis analyse(int structure, const LinkageEntries& entries, const ParsedCodeFile& file,
+                     ReportText& report, LinkageRoom& room, bool keepSequenceLines) {
+    room.parts().hits.clear();
     FileAnalysis result;
     LinkageBlock block{entries, file, report, result, room.parts(), keepSequenceLines};
     switch (structure) {
@@ -278,6 +267,35 @@ FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
             break;
         default:
             break;
+    }
+    return result;
+}
+
+}  // namespace
+
+FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
+                                const ParsedCodeFile& file, std::vector<std::string>& report,
+                                LinkageRoom& room) {
+    ReportText text;
+    FileAnalysis result = analyse(structure, entries, file, text, room, true);
+    const SequenceHits& found = room.parts().hits;
+    result.sequenceHits.append(found);
+    for (size_t hit = 0; hit < found.size(); ++hit) {
+        result.sequenceLines.push_back(found.line(hit, entries.sequenceCode));
+    }
+    for (auto& line : text.lines()) {
+        report.push_back(std::move(line));
+    }
+    return result;
+}
+
+FileAnalysis analyseLinkageFile(int structure, const LinkageEntries& entries,
+                                const ParsedCodeFile& file, ReportText& report, LinkageRoom& room,
+                                bool keepSequenceLines) {
+    FileAnalysis result = analyse(structure, entries, file, report, room, keepSequenceLines);
+    if (keepSequenceLines) {
+        // Into a buffer of their size: the room keeps its own for the next file.
+        result.sequenceHits = room.parts().hits.takeEachOnce();
     }
     return result;
 }

@@ -28,7 +28,8 @@ struct LinkageEntries {
 // What the test of one code file found.
 struct FileAnalysis {
     int hits = 0;
-    // The fields of every hit of structures 5 to 12, in the order found.
+    // The fields of every hit of structures 5 to 12: in the order found from the analysis
+    // that gives its report as lines, each once and in order from the other.
     SequenceHits sequenceHits;
     // Their sequence-code lines, made by the analysis that gives its report as lines.
     std::vector<std::string> sequenceLines;

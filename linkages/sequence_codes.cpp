@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -137,8 +138,9 @@ void addCount(CodeCounts& counts, const std::string& code, long long count) {
     }
 }
 
-CodeCounts countsReadAs(std::span<const std::string_view> lines, std::string_view code) {
-    MasterCodeCounter counter;
+CodeCounts countsReadAs(MasterCodeCounter& counter, std::span<const std::string_view> lines,
+                        std::string_view code) {
+    counter.restart();
     counter.addCodeLines(lines);
     const CodeTally& tally = counter.tally();
     CodeCounts counts;
@@ -159,9 +161,11 @@ void appendLine(std::string& text, std::string_view line) {
 // and no line the file holds folds to a hit's line.
 bool hitsCountApart(const std::vector<std::string>& held, const SequenceHits& hits,
                     std::string_view sequenceCode) {
-    for (size_t hit = 0; hit < hits.size(); ++hit) {
-        if (!blanksAndDigits(hits.fields(hit))) {
-            return false;
+    if (!hits.plainInOrder()) {
+        for (size_t hit = 0; hit < hits.size(); ++hit) {
+            if (!blanksAndDigits(hits.fields(hit))) {
+                return false;
+            }
         }
     }
     const std::string code = foldCase(sequenceCode);
@@ -201,6 +205,9 @@ struct WrittenCodeFile {
     std::string text;
     long long sequenceCodeLines = 0;
     CodeCounts counts;
+    // Kept from one file to the next, with the text's room: a file allocates little.
+    MasterCodeCounter counter;
+    std::vector<std::string_view> lines;
 };
 
 // The slow way: every line a string, sorted as addLines sorts them.
@@ -212,18 +219,19 @@ void writeSorted(WrittenCodeFile& written, TextFile& file, const SequenceHits& h
         appendLine(written.text, line);
     }
     written.sequenceCodeLines = countSequenceCodeLines(file.lines, sequenceCode);
-    std::vector<std::string_view> lines;
-    splitLineViews(written.text, lines);
-    written.counts = countsReadAs(lines, sequenceCode);
+    written.lines.clear();
+    splitLineViews(written.text, written.lines);
+    written.counts = countsReadAs(written.counter, written.lines, sequenceCode);
 }
 
-WrittenCodeFile codeFileWith(TextFile& file, const SequenceHits& hits,
-                             std::string_view sequenceCode, const std::vector<std::string>& fresh) {
-    WrittenCodeFile written;
+void codeFileWith(WrittenCodeFile& written, TextFile& file, const SequenceHits& hits,
+                  std::string_view sequenceCode, const std::vector<std::string>& fresh) {
+    written.text.clear();
+    written.counts.clear();
     const std::vector<std::string>& held = file.lines;
     if (!fresh.empty() || !inCodeFileOrder(held, held.size())) {
         writeSorted(written, file, hits, sequenceCode, fresh);
-        return written;
+        return;
     }
     size_t size = hits.size() * (SequenceHits::kFieldsWidth + sequenceCode.size() + 2);
     for (const auto& line : held) {
@@ -235,43 +243,71 @@ WrittenCodeFile codeFileWith(TextFile& file, const SequenceHits& hits,
     size_t next = 0;
     std::string line;
     std::string before;
-    for (size_t hit = 0; hit < hits.size(); ++hit) {
-        line.assign(hits.fields(hit)).append(sequenceCode);
-        if (hit > 0 && !inCodeFileOrder(before, line)) {
-            writeSorted(written, file, hits, sequenceCode, fresh);
-            return written;
+    if (hits.plainInOrder() && blanksAndDigitsSortAsBytes()) {
+        // The hits' fields decide against a held line's fields of blanks and digits that
+        // differ from them, as they decide between the hits: no line is made to compare.
+        constexpr size_t kFields = SequenceHits::kFieldsWidth;
+        std::vector<char> heldPlain(held.size());
+        for (size_t at = 0; at < held.size(); ++at) {
+            heldPlain[at] = held[at].size() >= kFields &&
+                            blanksAndDigits(std::string_view(held[at]).substr(0, kFields));
         }
-        while (next < held.size() && inCodeFileOrder(held[next], line)) {
-            appendLine(written.text, held[next++]);
+        const auto heldFirst = [&](size_t at, std::string_view fields) {
+            if (heldPlain[at]) {
+                const int order = std::memcmp(held[at].data(), fields.data(), kFields);
+                if (order != 0) {
+                    return order < 0;
+                }
+            }
+            line.assign(fields).append(sequenceCode);
+            return inCodeFileOrder(held[at], line);
+        };
+        for (size_t hit = 0; hit < hits.size(); ++hit) {
+            const std::string_view fields = hits.fields(hit);
+            while (next < held.size() && heldFirst(next, fields)) {
+                appendLine(written.text, held[next++]);
+            }
+            written.text.append(fields).append(sequenceCode).append("\r\n");
         }
-        appendLine(written.text, line);
-        before.swap(line);
+    } else {
+        for (size_t hit = 0; hit < hits.size(); ++hit) {
+            line.assign(hits.fields(hit)).append(sequenceCode);
+            if (hit > 0 && !inCodeFileOrder(before, line)) {
+                writeSorted(written, file, hits, sequenceCode, fresh);
+                return;
+            }
+            while (next < held.size() && inCodeFileOrder(held[next], line)) {
+                appendLine(written.text, held[next++]);
+            }
+            appendLine(written.text, line);
+            before.swap(line);
+        }
     }
     for (; next < held.size(); ++next) {
         appendLine(written.text, held[next]);
     }
     written.sequenceCodeLines = countSequenceCodeLines(held, sequenceCode);
     if (hits.empty()) {
-        return written;
+        return;
     }
     const long long perHit = countSequenceCodeLines({hits.line(0, sequenceCode)}, sequenceCode);
     written.sequenceCodeLines += static_cast<long long>(hits.size()) * perHit;
     if (!hitsCountApart(held, hits, sequenceCode)) {
-        std::vector<std::string_view> lines;
-        splitLineViews(written.text, lines);
-        written.counts = countsReadAs(lines, sequenceCode);
-        return written;
+        written.lines.clear();
+        splitLineViews(written.text, written.lines);
+        written.counts = countsReadAs(written.counter, written.lines, sequenceCode);
+        return;
     }
     // The held lines count as they would alone, and every hit once under its code.
-    written.counts =
-        countsReadAs(std::vector<std::string_view>(held.begin(), held.end()), sequenceCode);
+    written.lines.assign(held.begin(), held.end());
+    written.counts = countsReadAs(written.counter, written.lines, sequenceCode);
     const std::string hitCode =
         keepsUtf8(sequenceCode) ? std::string(sequenceCode) : ToUtf8(sequenceCode);
     if (hitCode == kNoCode || masterCodeOf(masterCodeLine(hitCode, 0)) != sequenceCode) {
-        return written;
+        return;
     }
     addCount(written.counts, hitCode, static_cast<long long>(hits.size()));
-    return written;
+    return;
 }
 
 long long countCodeOverCatalog(const FileSystem& files, const std::string& codDir,
@@ -283,6 +319,7 @@ long long countCodeOverCatalog(const FileSystem& files, const std::string& codDi
     std::unordered_set<std::string> seen;
     CodeCounts total;
     LineBuffer codeLines;
+    MasterCodeCounter counter;
     for (const auto& entry : catalog) {
         if (!seen.insert(foldCase(entry)).second) {
             continue;
@@ -294,7 +331,7 @@ long long countCodeOverCatalog(const FileSystem& files, const std::string& codDi
             counts = &known->second;
         } else if (files.fileExists(path)) {
             codeLines.read(files, path);
-            read = countsReadAs(codeLines.lines(), code);
+            read = countsReadAs(counter, codeLines.lines(), code);
             counts = &read;
         }
         if (counts) {
@@ -437,10 +474,11 @@ SequenceCodeWriteBack writeSequenceCodes(const FileSystem& files,
     // One batch: a write that fails puts back every file written before it.
     FileBatch batch(files);
     std::unordered_map<std::string, CodeCounts> counted;
+    WrittenCodeFile made;
     for (const auto& write : writes) {
-        batch.add(write.codeFilePath, [&files, &write, &result, &counted, sequenceCode] {
+        batch.add(write.codeFilePath, [&files, &write, &result, &counted, &made, sequenceCode] {
             TextFile text = files.readText(write.codeFilePath);
-            const WrittenCodeFile made = codeFileWith(text, write.hits, sequenceCode, write.lines);
+            codeFileWith(made, text, write.hits, sequenceCode, write.lines);
             files.writeLineText(write.codeFilePath, made.text, text.encoding);
             result.countInWrittenFiles += made.sequenceCodeLines;
             ++result.filesWritten;

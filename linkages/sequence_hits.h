@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // The fields as a code line has them, each at most kPositionWidth characters.
     void add(std::string_view startField, std::string_view endField);
     void append(const SequenceHits& more);
+    // Drops every hit, keeping the room.
+    void clear();
 
     size_t size() const { return slots_.size(); }
     bool empty() const { return slots_.empty(); }
@@ -34,11 +37,20 @@ public:
     // Each hit once, in the byte order of their fields, which is the order of their lines
     // in a code file when the fields are blanks and digits: a file gets them in order.
     void keepEachOnce();
+    // The same, moved into a buffer of their size; these are left empty but keep their room,
+    // so that the next file's hits grow into it.
+    SequenceHits takeEachOnce();
+    // Each hit once and in order, every one of whole fields of blanks and digits: their
+    // fields then compare as a code file's order compares them, byte by byte, wherever the
+    // collation orders blanks and digits as their bytes.
+    bool plainInOrder() const { return keptOnce_ && plain_; }
     // Drops the hits whose joined fields drop says.
     template <class Drop>
     void dropIf(Drop drop);
 
 private:
+    void sortEachOnce();
+    bool sortPlain();
     void sortByBytes();
 
     // The length of the joined fields, then the fields, the rest zero.
@@ -46,6 +58,11 @@ private:
     std::vector<Slot> slots_;
     // Each hit once and in order since the last keepEachOnce: a second one has nothing to do.
     bool keptOnce_ = true;
+    // With keptOnce_: every hit of whole fields of blanks and digits.
+    bool plain_ = true;
+    // Room to sort plain hits in, as numbers.
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint64_t> sortedKeys_;
 };
 
 template <class Drop>

@@ -30,6 +30,11 @@ void MasterCodeCounter::addCodeFile(const std::vector<std::string>& lines) {
     addCodeLines(views);
 }
 
+void MasterCodeCounter::restart() {
+    tally_ = {};
+    codeFiles_ = 0;
+}
+
 void MasterCodeCounter::addCodeLines(std::span<const std::string_view> lines) {
     ++codeFiles_;
     seen_.clear(lines.size());

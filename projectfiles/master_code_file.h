@@ -47,6 +47,9 @@ public:
     void addCodeFile(const std::vector<std::string>& lines);
     // The same for lines as a LineBuffer holds them.
     void addCodeLines(std::span<const std::string_view> lines);
+    // Forgets what was counted but keeps the room, so that one counter counts file after file
+    // apart without allocating for each.
+    void restart();
     // True once a code file has been added, even an empty one.
     bool anyCodeFile() const { return codeFiles_ > 0; }
     // The master lines, sorted like a code file.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "linkages/pre_constructed_engine.h"
@@ -107,8 +108,75 @@ TEST(SequenceHits, ARunKeepsTheFieldsOfItsHitsOnly) {
     Lines lines;
     const FileAnalysis made = analyseLinkageFile(5, entries, file, lines, room);
     ASSERT_FALSE(made.sequenceLines.empty());
-    EXPECT_EQ(linesOf(run.sequenceHits, "SEQ"), made.sequenceLines);
+    // The lines in the order found; the fields each once, in the order of the file.
+    EXPECT_EQ(made.sequenceLines, (Lines{"   10   30SEQ", "   10   16SEQ", "   12   30SEQ",
+                                         "   12   16SEQ", "   15   16SEQ"}));
+    EXPECT_EQ(linesOf(made.sequenceHits, "SEQ"), made.sequenceLines);
+    Lines once = made.sequenceLines;
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(linesOf(run.sequenceHits, "SEQ"), once);
+    EXPECT_TRUE(run.sequenceHits.plainInOrder());
     EXPECT_EQ(run.hits, made.hits);
+    // The next file's hits are its own, though they grow in the room of these.
+    const ParsedCodeFile next(Lines{"   70   80A", "   71   72B"});
+    const FileAnalysis second = analyseLinkageFile(5, entries, next, report, room, true);
+    EXPECT_EQ(linesOf(second.sequenceHits, "SEQ"), (Lines{"   70   72SEQ", "   71   72SEQ"}));
+}
+
+// Taken each once, the hits leave their buffer empty for the next file's; the order is that
+// of keepEachOnce whether the fields are blanks and digits or not, in any order they come.
+TEST(SequenceHits, TakenEachOnceInTheOrderKeepEachOnceGives) {
+    std::mt19937 random(11);
+    const auto field = [&random](bool plain) {
+        std::string text = std::to_string(random() % 900);
+        text = std::string(5 - text.size(), ' ') + text;
+        if (!plain) {
+            text[random() % 5] = "x0 9"[random() % 4];
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        size_t hits;
+        bool plain;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"plain, as found", 3000, true, false},
+        {"plain, the opposite order", 3000, true, true},
+        {"not all plain", 3000, false, false},
+        {"one", 1, true, false},
+    };
+    SequenceHits room;
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> added;
+        for (size_t hit = 0; hit < c.hits; ++hit) {
+            added.emplace_back(field(true), field(c.plain || hit % 7 != 0));
+            if (hit % 5 == 0) {
+                added.push_back(added.back());
+            }
+        }
+        std::sort(added.begin(), added.end());
+        if (c.reversed) {
+            std::reverse(added.begin(), added.end());
+        }
+        SequenceHits kept;
+        for (const auto& [start, end] : added) {
+            kept.add(start, end);
+            room.add(start, end);
+        }
+        kept.keepEachOnce();
+        const SequenceHits taken = room.takeEachOnce();
+        EXPECT_TRUE(room.empty()) << c.name;
+        EXPECT_EQ(linesOf(taken, "S"), linesOf(kept, "S")) << c.name;
+        EXPECT_EQ(taken.plainInOrder(), c.plain) << c.name;
+        EXPECT_EQ(kept.plainInOrder(), c.plain) << c.name;
+        // Byte order, each once.
+        const Lines lines = linesOf(taken, "S");
+        EXPECT_TRUE(std::adjacent_find(lines.begin(), lines.end(), std::greater_equal<>()) ==
+                    lines.end())
+            << c.name;
+    }
 }
 
 // Writing hits back writes what writing their lines writes, byte for byte.
@@ -211,6 +279,20 @@ TEST_F(HitsWriteBackTest, CountsAHitOnlyWhereTheRebuildWould) {
         expectTheSame({{"a.tco", {{"   10", "   20"}, {"   50", "   60"}}}}, {"a.mp3"}, c.name,
                       c.code);
     }
+}
+
+// Each file is counted from its own lines, whichever way its count is made, file after file.
+TEST_F(HitsWriteBackTest, CountsEachFileOfARunFromItsOwnLines) {
+    write("p.tmc", "Joy|1\r\n");
+    // A held line of the code in another case is counted in a hit's place: the file is
+    // counted from all of its lines.
+    write("a.tco", "   10   20seq\r\n   30   40Joy\r\n");
+    write("b.tco", "   10   20Seq\r\n   30   40SEQ\r\n   70   80Joy\r\n");
+    write("c.tco", "   30   40Joy\r\n");
+    write("d.tco", "\xEF\xBB\xBF   10   20SEQ\r\n   60   70Joy\r\n");
+    const std::vector<Fields> hits{{"   10", "   20"}, {"   50", "   60"}};
+    expectTheSame({{"a.tco", hits}, {"b.tco", hits}, {"c.tco", hits}, {"d.tco", hits}},
+                  {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, "four files", "SEQ");
 }
 
 TEST_F(HitsWriteBackTest, WritesAFileNamedTwiceOnce) {
