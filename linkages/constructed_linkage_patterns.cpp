@@ -230,6 +230,21 @@ private:
         made_.resize(lineParts_.size());
         madeStamp_.assign(lineParts_.size(), 0);
         chosenStamp_.assign(groups_.size(), 0);
+        // A line that shows the innermost group's coding alone is the same each time that
+        // coding is chosen with the same indent: made once a coding and copied.
+        const int innermost = static_cast<int>(groups_.size()) - 1;
+        // The first line sets the indent as it is made, so it is always made.
+        for (size_t l = 1; l < lineParts_.size(); ++l) {
+            const bool alone = std::all_of(
+                lineParts_[l].begin(), lineParts_[l].end(), [innermost](const LinePart& part) {
+                    return std::string_view("SETM").find(part.kind) == std::string_view::npos ||
+                           static_cast<int>(part.group) == innermost;
+                });
+            if (lineDepth_[l] == innermost && alone) {
+                byCoding_.resize(lineParts_.size());
+                byCoding_[l].resize(file_.size());
+            }
+        }
     }
 
     std::string_view view(const LinePart& part) const {
@@ -267,6 +282,14 @@ private:
                 }
                 continue;
             }
+            MadeForCoding* forCoding = nullptr;
+            if (!kept && l < byCoding_.size() && !byCoding_[l].empty()) {
+                forCoding = &byCoding_[l][static_cast<size_t>(chosen_[static_cast<size_t>(depth)])];
+                if (forCoding->indent == indent_) {
+                    out_.report.addLines(forCoding->text);
+                    continue;
+                }
+            }
             size_t count = 0;
             size_t length = 0;
             size_t measured = std::string::npos;
@@ -280,7 +303,15 @@ private:
                 ++count;
             }
             const std::span<const std::string_view> parts(views_.data(), count);
-            if (kept) {
+            if (forCoding != nullptr) {
+                forCoding->text.clear();
+                for (const std::string_view part : parts) {
+                    forCoding->text.append(part);
+                }
+                forCoding->text.append("\r\n");
+                forCoding->indent = indent_;
+                out_.report.addLines(forCoding->text);
+            } else if (kept) {
                 made_[l].clear();
                 for (const std::string_view part : parts) {
                     made_[l].append(part);
@@ -330,6 +361,13 @@ private:
     // below it anew before the next confirmation.
     std::vector<std::uint64_t> chosenStamp_;
     std::uint64_t clock_ = 1;
+    // For the lines that show the innermost coding alone, each coding's line as last made
+    // and the indent it was made with; none made yet where the indent is npos.
+    struct MadeForCoding {
+        std::string text;
+        size_t indent = std::string::npos;
+    };
+    std::vector<std::vector<MadeForCoding>> byCoding_;
 };
 
 }  // namespace
