@@ -71,9 +71,10 @@ LinkageRunFigures runLinkage(LinkageProject& project, const std::string& catalog
                              const LinkageCase& linkage);
 
 // Reading the first files code files whole, as cat does, then writing a file of
-// reportBytes: what a run costs at least. Returns the wall seconds and adds the processor
-// seconds to processor.
+// reportBytes and, for a run that writes code files back, writtenBytes as that many files
+// each synced and renamed, as a code file is written: what a run costs at least. Returns the
+// wall seconds and adds the processor seconds to processor.
 double linkageFloorSeconds(const LinkageProject& project, int files, long long reportBytes,
-                           double& processor);
+                           long long writtenBytes, double& processor);
 
 }  // namespace tirvo::bench

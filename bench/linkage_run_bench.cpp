@@ -4,7 +4,8 @@
 // back as a sequence code), every pattern of a constructed linkage of two to six rows and the
 // thirteen hypotheses of the comparison of two speakers. Each run is set against a floor
 // measured beside it: reading the same code files whole, as cat does, and writing a file of
-// the report's size.
+// the report's size; for the write-back also the code files' bytes as written, as that many
+// files each synced and renamed, as the program writes a code file.
 //
 // Counters: floor_s the floor's seconds, ratio the run's time over the floor's, cpu_ratio the
 // same for processor time, exponent k of seconds ~ files^k against the 10 files of the same
@@ -52,7 +53,9 @@ void runCase(benchmark::State& state, const bench::LinkageCase& linkage, int fil
         bench::resetHighWaterMark();
         const bench::LinkageRunFigures run = bench::runLinkage(made, catalog, linkage);
         peak = std::max(peak, bench::statusKiB("VmHWM:"));
+        long long written = 0;
         if (!linkage.sequenceCode.empty()) {
+            written = made.bytes(files);
             made.restore(files);
         }
         state.SetIterationTime(run.seconds);
@@ -60,7 +63,7 @@ void runCase(benchmark::State& state, const bench::LinkageCase& linkage, int fil
         runsProcessor += run.processorSeconds;
         runsUser += run.userSeconds;
         reportBytes = run.reportBytes;
-        floors += bench::linkageFloorSeconds(made, files, reportBytes, floorsProcessor);
+        floors += bench::linkageFloorSeconds(made, files, reportBytes, written, floorsProcessor);
     }
     const auto iterations = static_cast<double>(state.iterations());
     const std::string key = linkage.name();

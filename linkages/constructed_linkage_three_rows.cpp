@@ -1,5 +1,7 @@
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/strings.h"
 #include "linkages/constructed_linkage.h"
@@ -62,22 +64,47 @@ private:
         report({kIndent12, op, "  ", line.startField(), "-", line.endField(), ": ", code});
     }
 
+    // The lines of the first two codings are the same for every third: made once for them
+    // and copied; a third's line is made once for the file.
     void andAnd() {
         std::vector<int> seconds;
         std::vector<int> thirds;
+        std::string firstTwo;
+        std::vector<std::string> thirdLines(static_cast<size_t>(file_.size()));
         for (const int a : file_.linesOf(c1_)) {
             second_.startingIn(at(a).start, windowEnd(at(a), distance_), seconds);
             for (const int b : seconds) {
                 third_.startingIn(at(a).start, windowEnd(at(b), distance_), thirds);
+                if (thirds.empty()) {
+                    continue;
+                }
+                firstTwo.clear();
+                appendLine(firstTwo, {at(a).startField(), "-", at(a).endField(), "; ", c1_});
+                appendRowLine(firstTwo, o2_, at(b), c2_);
                 for (const int c : thirds) {
+                    std::string& third = thirdLines[static_cast<size_t>(c)];
+                    if (third.empty()) {
+                        appendRowLine(third, linkage_.operators[2], at(c), c3_);
+                    }
                     confirm();
-                    spanLine(at(a), "; ", c1_);
-                    rowLine(o2_, at(b), c2_);
-                    rowLine(linkage_.operators[2], at(c), c3_);
+                    out_.report.addLines(firstTwo);
+                    out_.report.addLines(third);
                     sequence(at(a), at(c));
                 }
             }
         }
+    }
+
+    static void appendLine(std::string& text, std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) {
+            text.append(part);
+        }
+        text.append("\r\n");
+    }
+    static void appendRowLine(std::string& text, const std::string& op, const ParsedLine& line,
+                              const std::string& code) {
+        appendLine(text,
+                   {kIndent12, op, "  ", line.startField(), "-", line.endField(), ": ", code});
     }
 
     void andOr() {
