@@ -18,6 +18,15 @@ struct LinkageRoom::Parts {
     std::vector<size_t> lineEnds;
     // The hits' fields of the file being tested, grown into the room of the last file's.
     SequenceHits hits;
+    // Each coding's hit line as last made for the file being tested (file is the number of
+    // that file in the run) with the code it shows: a coding is the partner of many.
+    struct HitLine {
+        std::string text;
+        std::string_view code;
+        unsigned file = 0;
+    };
+    std::vector<HitLine> hitLines;
+    unsigned file = 0;
 };
 
 // What every structure's test works with for one code file.

@@ -158,8 +158,23 @@ void LinkageBlock::occurrence(int index, std::string_view codeText) {
 }
 
 void LinkageBlock::plainHit(int index, std::string_view codeText) {
-    const ParsedLine& at = line(index);
-    report.add({kBlanks11, kAnd, at.startField(), "-", at.endField(), ": ", codeText});
+    // The same code text is the same view: the file's own or an entry, both left as they are
+    // while the file is tested.
+    LinkageRoom::Parts::HitLine& made = room.hitLines[static_cast<size_t>(index)];
+    if (made.file != room.file || made.code.data() != codeText.data() ||
+        made.code.size() != codeText.size()) {
+        const ParsedLine& at = line(index);
+        made.text.clear();
+        for (const std::string_view part :
+             {std::string_view(kBlanks11), std::string_view(kAnd), at.startField(),
+              std::string_view("-"), at.endField(), std::string_view(": "), codeText}) {
+            made.text.append(part);
+        }
+        made.text.append("\r\n");
+        made.code = codeText;
+        made.file = room.file;
+    }
+    report.addLines(made.text);
 }
 
 void LinkageBlock::nestedHit(int index, std::string_view codeText) {
@@ -225,7 +240,13 @@ namespace {
 // The test of one file; the hits' fields grow in the room, in the order found.
 FileAnalysis analyse(int structure, const LinkageEntries& entries, const ParsedCodeFile& file,
                      ReportText& report, LinkageRoom& room, bool keepSequenceLines) {
-    room.parts().hits.clear();
+    LinkageRoom::Parts& parts = room.parts();
+    parts.hits.clear();
+    // A new number for the file, so that no hit line made for the last one is taken.
+    ++parts.file;
+    if (parts.hitLines.size() < static_cast<size_t>(file.size())) {
+        parts.hitLines.resize(static_cast<size_t>(file.size()));
+    }
     FileAnalysis result;
     LinkageBlock block{entries, file, report, result, room.parts(), keepSequenceLines};
     switch (structure) {
