@@ -24,6 +24,7 @@ void LineGroup::assign(const ParsedCodeFile& file, CodeMatch match,
     file_ = &file;
     lines_.clear();
     indexed_ = false;
+    startsRead_ = false;
     // Every matching line has the field, trimmed, as its trimmed code.
     for (const std::string_view field : fields) {
         const std::string_view key = match == CodeMatch::TrimmedLine ? field : trimmedView(field);
@@ -47,11 +48,33 @@ int clamped(long long value) {
 
 }  // namespace
 
+void LineGroup::readStarts() const {
+    if (startsRead_) {
+        return;
+    }
+    startsRead_ = true;
+    starts_.clear();
+    for (const int line : lines_) {
+        starts_.push_back((*file_)[line].start);
+    }
+    startsInOrder_ = std::is_sorted(starts_.begin(), starts_.end());
+}
+
 void LineGroup::find(long long startFrom, long long startTo, long long endMax,
                      std::vector<int>& found) const {
     found.clear();
     if (startFrom > startTo || lines_.empty()) {
         return;
+    }
+    if (endMax == LLONG_MAX) {
+        readStarts();
+        if (startsInOrder_) {
+            const auto from = std::lower_bound(starts_.begin(), starts_.end(), startFrom);
+            const auto to = std::upper_bound(from, starts_.end(), startTo);
+            found.assign(lines_.begin() + (from - starts_.begin()),
+                         lines_.begin() + (to - starts_.begin()));
+            return;
+        }
     }
     if (!indexed_) {
         index_.clear();

@@ -29,10 +29,17 @@ public:
               std::vector<int>& found) const;
 
 private:
+    void readStarts() const;
+
     const ParsedCodeFile* file_ = nullptr;
     std::vector<int> lines_;
     mutable PointIndex index_;
     mutable bool indexed_ = false;
+    // The lines' starts, when they do not fall from one line to the next, as a sorted code
+    // file's do: the lines starting within a span are then the lines between two of them.
+    mutable std::vector<long long> starts_;
+    mutable bool startsRead_ = false;
+    mutable bool startsInOrder_ = false;
 };
 
 // Does the line's code match the field as the scan compares them?
