@@ -13,16 +13,27 @@ int clampToInt(long long value) {
 
 }  // namespace
 
-CodingStarts::CodingStarts(const ParsedCodeFile& file, std::span<const int> lines) {
+CodingStarts::CodingStarts(const ParsedCodeFile& file, std::span<const int> lines)
+    : lines_(lines.begin(), lines.end()) {
     for (const int line : lines) {
         index_.add({file[line].start, file[line].end, line});
+        starts_.push_back(file[line].start);
     }
     index_.build();
+    startsInOrder_ = std::is_sorted(lines_.begin(), lines_.end()) &&
+                     std::is_sorted(starts_.begin(), starts_.end());
 }
 
 void CodingStarts::startingIn(long long from, long long to, std::vector<int>& lines) const {
     lines.clear();
     if (from > to || from > INT_MAX || to < INT_MIN) {
+        return;
+    }
+    if (startsInOrder_) {
+        const auto first = std::lower_bound(starts_.begin(), starts_.end(), from);
+        const auto last = std::upper_bound(first, starts_.end(), to);
+        lines.assign(lines_.begin() + (first - starts_.begin()),
+                     lines_.begin() + (last - starts_.begin()));
         return;
     }
     index_.yAtLeast(clampToInt(from), clampToInt(to), INT_MIN, lines);
@@ -31,6 +42,10 @@ void CodingStarts::startingIn(long long from, long long to, std::vector<int>& li
 bool CodingStarts::anyStartingIn(long long from, long long to) const {
     if (from > to || from > INT_MAX || to < INT_MIN) {
         return false;
+    }
+    if (startsInOrder_) {
+        const auto first = std::lower_bound(starts_.begin(), starts_.end(), from);
+        return first != starts_.end() && *first <= to;
     }
     return index_.countYAtMost(clampToInt(from), clampToInt(to), INT_MAX) > 0;
 }
