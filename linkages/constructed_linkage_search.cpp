@@ -13,15 +13,12 @@ int clampToInt(long long value) {
 
 }  // namespace
 
-CodingStarts::CodingStarts(const ParsedCodeFile& file, std::span<const int> lines)
-    : lines_(lines.begin(), lines.end()) {
+CodingStarts::CodingStarts(const ParsedCodeFile& file, std::span<const int> lines) {
     for (const int line : lines) {
         index_.add({file[line].start, file[line].end, line});
-        starts_.push_back(file[line].start);
     }
     index_.build();
-    startsInOrder_ = std::is_sorted(lines_.begin(), lines_.end()) &&
-                     std::is_sorted(starts_.begin(), starts_.end());
+    starts_.assign(file, lines);
 }
 
 void CodingStarts::startingIn(long long from, long long to, std::vector<int>& lines) const {
@@ -29,11 +26,8 @@ void CodingStarts::startingIn(long long from, long long to, std::vector<int>& li
     if (from > to || from > INT_MAX || to < INT_MIN) {
         return;
     }
-    if (startsInOrder_) {
-        const auto first = std::lower_bound(starts_.begin(), starts_.end(), from);
-        const auto last = std::upper_bound(first, starts_.end(), to);
-        lines.assign(lines_.begin() + (first - starts_.begin()),
-                     lines_.begin() + (last - starts_.begin()));
+    if (starts_.inOrder()) {
+        starts_.startingIn(from, to, lines);
         return;
     }
     index_.yAtLeast(clampToInt(from), clampToInt(to), INT_MIN, lines);
@@ -43,9 +37,8 @@ bool CodingStarts::anyStartingIn(long long from, long long to) const {
     if (from > to || from > INT_MAX || to < INT_MIN) {
         return false;
     }
-    if (startsInOrder_) {
-        const auto first = std::lower_bound(starts_.begin(), starts_.end(), from);
-        return first != starts_.end() && *first <= to;
+    if (starts_.inOrder()) {
+        return starts_.anyStartingIn(from, to);
     }
     return index_.countYAtMost(clampToInt(from), clampToInt(to), INT_MAX) > 0;
 }

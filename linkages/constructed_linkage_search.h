@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "linkages/sorted_starts.h"
 #include "retrieval/parsed_code_file.h"
 #include "retrieval/point_index.h"
 
@@ -26,11 +27,7 @@ public:
 private:
     PointIndex index_;
     mutable std::vector<int> found_;
-    // The lines in file order and their starts, when those do not fall, as a sorted code
-    // file's do: the lines starting within a span are then the lines between two starts.
-    std::vector<int> lines_;
-    std::vector<long long> starts_;
-    bool startsInOrder_ = false;
+    SortedStarts starts_;
 };
 
 // The lines that have any of the codes (trimmed code text equal), each once, in file order.

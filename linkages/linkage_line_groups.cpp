@@ -48,18 +48,6 @@ int clamped(long long value) {
 
 }  // namespace
 
-void LineGroup::readStarts() const {
-    if (startsRead_) {
-        return;
-    }
-    startsRead_ = true;
-    starts_.clear();
-    for (const int line : lines_) {
-        starts_.push_back((*file_)[line].start);
-    }
-    startsInOrder_ = std::is_sorted(starts_.begin(), starts_.end());
-}
-
 void LineGroup::find(long long startFrom, long long startTo, long long endMax,
                      std::vector<int>& found) const {
     found.clear();
@@ -67,12 +55,12 @@ void LineGroup::find(long long startFrom, long long startTo, long long endMax,
         return;
     }
     if (endMax == LLONG_MAX) {
-        readStarts();
-        if (startsInOrder_) {
-            const auto from = std::lower_bound(starts_.begin(), starts_.end(), startFrom);
-            const auto to = std::upper_bound(from, starts_.end(), startTo);
-            found.assign(lines_.begin() + (from - starts_.begin()),
-                         lines_.begin() + (to - starts_.begin()));
+        if (!startsRead_) {
+            starts_.assign(*file_, lines_);
+            startsRead_ = true;
+        }
+        if (starts_.inOrder()) {
+            starts_.startingIn(startFrom, startTo, found);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "linkages/sorted_starts.h"
 #include "retrieval/parsed_code_file.h"
 #include "retrieval/point_index.h"
 
@@ -29,17 +30,12 @@ public:
               std::vector<int>& found) const;
 
 private:
-    void readStarts() const;
-
     const ParsedCodeFile* file_ = nullptr;
     std::vector<int> lines_;
     mutable PointIndex index_;
     mutable bool indexed_ = false;
-    // The lines' starts, when they do not fall from one line to the next, as a sorted code
-    // file's do: the lines starting within a span are then the lines between two of them.
-    mutable std::vector<long long> starts_;
+    mutable SortedStarts starts_;
     mutable bool startsRead_ = false;
-    mutable bool startsInOrder_ = false;
 };
 
 // Does the line's code match the field as the scan compares them?
