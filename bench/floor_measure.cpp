@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -95,17 +96,24 @@ long long fileBytes(const std::vector<std::string>& paths) {
 }
 
 double floorSeconds(const std::vector<std::string>& files, const std::string& out,
-                    long long reportBytes, double& processor) {
+                    long long reportBytes, double& processor, int written, long long writtenBytes) {
+    const std::string folder = std::filesystem::path(out).parent_path().string();
     const double processorBegin = processorSeconds();
     const auto begin = std::chrono::steady_clock::now();
     for (const auto& file : files) {
         readWhole(file);
     }
     writeSized(out, reportBytes);
+    if (written > 0) {
+        writeSyncedFiles(folder, written, writtenBytes / written);
+    }
     const double taken =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     processor += processorSeconds() - processorBegin;
     ::unlink(out.c_str());
+    for (int n = 0; n < written; ++n) {
+        ::unlink((folder + "/written-" + std::to_string(n)).c_str());
+    }
     return taken;
 }
 

@@ -24,11 +24,13 @@ bool exists(const std::string& path);
 // The bytes of the files there are.
 long long fileBytes(const std::vector<std::string>& paths);
 
-// Reading the files whole, as cat does, then writing a file of reportBytes at out, removed
-// again: what a run costs at least. Returns the wall seconds and adds the processor seconds
-// to processor.
+// Reading the files whole, as cat does, then writing a file of reportBytes at out and, for a
+// run that writes code files back, writtenBytes as written files beside out (writeSyncedFiles),
+// all removed again: what a run costs at least. Returns the wall seconds and adds the
+// processor seconds to processor.
 double floorSeconds(const std::vector<std::string>& files, const std::string& out,
-                    long long reportBytes, double& processor);
+                    long long reportBytes, double& processor, int written = 0,
+                    long long writtenBytes = 0);
 
 // User and system time of this process so far, in seconds; user time alone.
 double processorSeconds();

@@ -329,19 +329,8 @@ LinkageRunFigures runLinkage(LinkageProject& project, const std::string& catalog
 
 double linkageFloorSeconds(const LinkageProject& project, int files, long long reportBytes,
                            long long writtenBytes, double& processor) {
-    double seconds = floorSeconds(project.codeFiles(files), project.folder() + "/res/floor.out",
-                                  reportBytes, processor);
-    if (writtenBytes > 0 && files > 0) {
-        const double processorBegin = processorSeconds();
-        const auto begin = std::chrono::steady_clock::now();
-        writeSyncedFiles(project.folder() + "/res", files, writtenBytes / files);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        processor += processorSeconds() - processorBegin;
-        for (int n = 0; n < files; ++n) {
-            ::unlink((project.folder() + "/res/written-" + std::to_string(n)).c_str());
-        }
-    }
-    return seconds;
+    return floorSeconds(project.codeFiles(files), project.folder() + "/res/floor.out", reportBytes,
+                        processor, writtenBytes > 0 ? files : 0, writtenBytes);
 }
 
 }  // namespace tirvo::bench

@@ -58,6 +58,13 @@ std::vector<std::string> ReportText::lines() const {
     return lines;
 }
 
+void appendLine(std::string& text, std::span<const std::string_view> parts) {
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    text.append("\r\n");
+}
+
 std::string_view linesThroughToUtf8(std::string_view text, std::string& room) {
     // Well-formed UTF-8 holds no byte of the other marks, and CR LF ends a line inside no
     // character: only a line that begins with the UTF-8 mark would change.

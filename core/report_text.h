@@ -54,6 +54,13 @@ private:
     size_t drainAbove_ = SIZE_MAX;
 };
 
+// Appends one line as the files hold it, the parts one after the other, then CR LF: a line
+// made once to be copied many times (ReportText::addLines).
+void appendLine(std::string& text, std::span<const std::string_view> parts);
+inline void appendLine(std::string& text, std::initializer_list<std::string_view> parts) {
+    appendLine(text, std::span<const std::string_view>(parts.begin(), parts.size()));
+}
+
 // Lines as the report file holds them, each followed by CR LF, each passed through ToUtf8
 // as a report that converts every line saves them: text itself where that changes no line,
 // which a look at the whole text tells, else the lines as converted, made in room.

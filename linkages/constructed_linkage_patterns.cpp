@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/constructed_linkage_search.h"
@@ -305,18 +306,12 @@ private:
             const std::span<const std::string_view> parts(views_.data(), count);
             if (forCoding != nullptr) {
                 forCoding->text.clear();
-                for (const std::string_view part : parts) {
-                    forCoding->text.append(part);
-                }
-                forCoding->text.append("\r\n");
+                appendLine(forCoding->text, parts);
                 forCoding->indent = indent_;
                 out_.report.addLines(forCoding->text);
             } else if (kept) {
                 made_[l].clear();
-                for (const std::string_view part : parts) {
-                    made_[l].append(part);
-                }
-                made_[l].append("\r\n");
+                appendLine(made_[l], parts);
                 madeStamp_[l] = stamp;
                 out_.report.addLines(made_[l]);
             } else {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "linkages/constructed_linkage.h"
 #include "linkages/constructed_linkage_search.h"
@@ -95,12 +96,6 @@ private:
         }
     }
 
-    static void appendLine(std::string& text, std::initializer_list<std::string_view> parts) {
-        for (const std::string_view part : parts) {
-            text.append(part);
-        }
-        text.append("\r\n");
-    }
     static void appendRowLine(std::string& text, const std::string& op, const ParsedLine& line,
                               const std::string& code) {
         appendLine(text,

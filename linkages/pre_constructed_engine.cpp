@@ -165,12 +165,8 @@ void LinkageBlock::plainHit(int index, std::string_view codeText) {
         made.code.size() != codeText.size()) {
         const ParsedLine& at = line(index);
         made.text.clear();
-        for (const std::string_view part :
-             {std::string_view(kBlanks11), std::string_view(kAnd), at.startField(),
-              std::string_view("-"), at.endField(), std::string_view(": "), codeText}) {
-            made.text.append(part);
-        }
-        made.text.append("\r\n");
+        appendLine(made.text,
+                   {kBlanks11, kAnd, at.startField(), "-", at.endField(), ": ", codeText});
         made.code = codeText;
         made.file = room.file;
     }
@@ -248,7 +244,7 @@ FileAnalysis analyse(int structure, const LinkageEntries& entries, const ParsedC
         parts.hitLines.resize(static_cast<size_t>(file.size()));
     }
     FileAnalysis result;
-    LinkageBlock block{entries, file, report, result, room.parts(), keepSequenceLines};
+    LinkageBlock block{entries, file, report, result, parts, keepSequenceLines};
     switch (structure) {
         case 1:
             structure1(block);

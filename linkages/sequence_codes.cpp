@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <ranges>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "core/line_buffer.h"
 #include "core/names.h"
 #include "core/own_texts.h"
+#include "core/report_text.h"
 #include "core/strings.h"
 #include "linkages/code_line_order.h"
 #include "linkages/codes_as_utf8.h"
@@ -152,10 +154,6 @@ CodeCounts countsReadAs(MasterCodeCounter& counter, std::span<const std::string_
     return counts;
 }
 
-void appendLine(std::string& text, std::string_view line) {
-    text.append(line).append("\r\n");
-}
-
 // True when each hit's line is, without regard to case, unlike every other line of the file,
 // so that the rebuild counts each of them once: fields of blanks and digits part the hits,
 // and no line the file holds folds to a hit's line.
@@ -180,17 +178,10 @@ bool hitsCountApart(const std::vector<std::string>& held, const SequenceHits& hi
         const std::string_view fields =
             std::string_view(folded).substr(0, SequenceHits::kFieldsWidth);
         // The hits are in the order of their fields.
-        size_t low = 0;
-        size_t high = hits.size();
-        while (low < high) {
-            const size_t middle = low + (high - low) / 2;
-            if (hits.fields(middle) < fields) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        if (low < hits.size() && hits.fields(low) == fields) {
+        const auto indexes = std::views::iota(size_t{0}, hits.size());
+        const auto at = std::ranges::lower_bound(indexes, fields, {},
+                                                 [&hits](size_t hit) { return hits.fields(hit); });
+        if (at != indexes.end() && hits.fields(*at) == fields) {
             return false;
         }
     }
@@ -216,7 +207,7 @@ void writeSorted(WrittenCodeFile& written, TextFile& file, const SequenceHits& h
     addLines(file, hits, sequenceCode, fresh);
     written.text.clear();
     for (const auto& line : file.lines) {
-        appendLine(written.text, line);
+        appendLine(written.text, {line});
     }
     written.sequenceCodeLines = countSequenceCodeLines(file.lines, sequenceCode);
     written.lines.clear();
@@ -265,9 +256,9 @@ void codeFileWith(WrittenCodeFile& written, TextFile& file, const SequenceHits& 
         for (size_t hit = 0; hit < hits.size(); ++hit) {
             const std::string_view fields = hits.fields(hit);
             while (next < held.size() && heldFirst(next, fields)) {
-                appendLine(written.text, held[next++]);
+                appendLine(written.text, {held[next++]});
             }
-            written.text.append(fields).append(sequenceCode).append("\r\n");
+            appendLine(written.text, {fields, sequenceCode});
         }
     } else {
         for (size_t hit = 0; hit < hits.size(); ++hit) {
@@ -277,14 +268,14 @@ void codeFileWith(WrittenCodeFile& written, TextFile& file, const SequenceHits& 
                 return;
             }
             while (next < held.size() && inCodeFileOrder(held[next], line)) {
-                appendLine(written.text, held[next++]);
+                appendLine(written.text, {held[next++]});
             }
-            appendLine(written.text, line);
+            appendLine(written.text, {line});
             before.swap(line);
         }
     }
     for (; next < held.size(); ++next) {
-        appendLine(written.text, held[next]);
+        appendLine(written.text, {held[next]});
     }
     written.sequenceCodeLines = countSequenceCodeLines(held, sequenceCode);
     if (hits.empty()) {
@@ -307,7 +298,6 @@ void codeFileWith(WrittenCodeFile& written, TextFile& file, const SequenceHits& 
         return;
     }
     addCount(written.counts, hitCode, static_cast<long long>(hits.size()));
-    return;
 }
 
 long long countCodeOverCatalog(const FileSystem& files, const std::string& codDir,

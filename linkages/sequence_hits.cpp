@@ -150,12 +150,13 @@ void SequenceHits::sortEachOnce() {
         return;
     }
     // In the order of their bytes, as strings compare: the length first only parts the short
-    // ones. Hits kept once already come again in order, when a file's are put together.
+    // ones. Hits kept once already come again in order, when a file's are put together. Hits
+    // of other characters come from files the program did not write: a plain sort will do.
     const auto before = [](const Slot& a, const Slot& b) {
         return std::memcmp(a.data(), b.data(), sizeof(Slot)) < 0;
     };
     if (!std::is_sorted(slots_.begin(), slots_.end(), before)) {
-        sortByBytes();
+        std::sort(slots_.begin(), slots_.end(), before);
     }
     const auto same = [](const Slot& a, const Slot& b) {
         return std::memcmp(a.data(), b.data(), sizeof(Slot)) == 0;
@@ -185,29 +186,6 @@ bool SequenceHits::sortPlain() {
         }
     }
     return true;
-}
-
-void SequenceHits::sortByBytes() {
-    // A stable pass a byte, the last byte first, so that the slots end in the order of all
-    // their bytes: a few passes over many hits instead of a comparison sort. A byte that all
-    // slots share, as the blanks before short numbers are, takes no pass.
-    std::vector<Slot> sorted(slots_.size());
-    for (size_t byte = sizeof(Slot); byte-- > 0;) {
-        std::array<size_t, 257> starts{};
-        for (const Slot& slot : slots_) {
-            ++starts[static_cast<unsigned char>(slot[byte]) + 1u];
-        }
-        if (starts[static_cast<unsigned char>(slots_.front()[byte]) + 1u] == slots_.size()) {
-            continue;
-        }
-        for (size_t value = 1; value < starts.size(); ++value) {
-            starts[value] += starts[value - 1];
-        }
-        for (const Slot& slot : slots_) {
-            sorted[starts[static_cast<unsigned char>(slot[byte])]++] = slot;
-        }
-        slots_.swap(sorted);
-    }
 }
 
 }  // namespace tirvo

@@ -51,7 +51,6 @@ public:
 private:
     void sortEachOnce();
     bool sortPlain();
-    void sortByBytes();
 
     // The length of the joined fields, then the fields, the rest zero.
     using Slot = std::array<char, 1 + kFieldsWidth>;
