@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <ranges>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -177,11 +176,7 @@ bool hitsCountApart(const std::vector<std::string>& held, const SequenceHits& hi
         }
         const std::string_view fields =
             std::string_view(folded).substr(0, SequenceHits::kFieldsWidth);
-        // The hits are in the order of their fields.
-        const auto indexes = std::views::iota(size_t{0}, hits.size());
-        const auto at = std::ranges::lower_bound(indexes, fields, {},
-                                                 [&hits](size_t hit) { return hits.fields(hit); });
-        if (at != indexes.end() && hits.fields(*at) == fields) {
+        if (hits.holds(fields)) {
             return false;
         }
     }

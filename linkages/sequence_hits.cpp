@@ -113,6 +113,17 @@ std::string_view SequenceHits::fields(size_t i) const {
     return {slot.data() + 1, static_cast<size_t>(slot[0])};
 }
 
+bool SequenceHits::holds(std::string_view fields) const {
+    // Whole fields are of one length: the slots' order is then the order of their fields.
+    const auto fieldsOf = [](const Slot& slot) {
+        return std::string_view(slot.data() + 1, static_cast<size_t>(slot[0]));
+    };
+    const auto at = std::lower_bound(
+        slots_.begin(), slots_.end(), fields,
+        [&fieldsOf](const Slot& slot, std::string_view wanted) { return fieldsOf(slot) < wanted; });
+    return at != slots_.end() && fieldsOf(*at) == fields;
+}
+
 std::string SequenceHits::line(size_t i, std::string_view sequenceCode) const {
     const std::string_view joined = fields(i);
     std::string made;

@@ -44,6 +44,9 @@ public:
     // fields then compare as a code file's order compares them, byte by byte, wherever the
     // collation orders blanks and digits as their bytes.
     bool plainInOrder() const { return keptOnce_ && plain_; }
+    // With each hit once and in order, and every one of whole fields: whether a hit has these
+    // joined fields.
+    bool holds(std::string_view fields) const;
     // Drops the hits whose joined fields drop says.
     template <class Drop>
     void dropIf(Drop drop);
