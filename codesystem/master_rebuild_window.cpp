@@ -154,14 +154,12 @@ void Tf_MCrek::bb_OKClick() {
 
 void Tf_MCrek::countCodes() {
     EntryCounts counts;
-    // Data files that share a code file (a.mp3, a.wav) would count it twice.
-    std::unordered_set<std::string> counted;
     LineBuffer codeLines;
-    for (const auto& item : ListBox1.Items()) {
+    for (const auto& item : entriesCounted(ListBox1.Items())) {
         progress.setText(item);
         progress.Repaint();
-        const std::string codeFile = files_.resolve(codeFilePath(run_.CodDir, item));
-        if (!counted.insert(codeFile).second || !files_.fileExists(codeFile)) {
+        const std::string codeFile = codeFilePath(run_.CodDir, item);
+        if (!files_.fileExists(codeFile)) {
             continue;
         }
         codeLines.read(files_, codeFile);

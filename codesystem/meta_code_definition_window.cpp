@@ -49,6 +49,8 @@ Tf_mcdef::Tf_mcdef(RunState& run, Dialogs& dialogs, const FileSystem& files)
     e_savenam.setMaxLength(MetaCodeDefinition::kNameLength);
     Memo1.setReadOnly(true);
     OKBtn.setCaption("OK");
+    // Enter in the name field saves under the name; the button shows only with its panel.
+    b_sn_ok.setDefault(true);
     YesBtn.setCaption(CaptionTexts[30]);
     NOBtn.setCaption(CaptionTexts[29]);
     // Hidden until the question is answered.
@@ -71,6 +73,8 @@ void Tf_mcdef::FormShow() {
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     if (!files_.fileExists(master)) {
         dialogs_.message(MessageTexts[206]);
+        // Without master codes nothing can be defined, and the window has no texts yet.
+        Close();
         return;
     }
     setCaption(CaptionTexts[142]);
@@ -181,13 +185,12 @@ void Tf_mcdef::OKBtnClick() {
 }
 
 void Tf_mcdef::b_sn_okClick() {
-    const std::string name = MetaCodeDefinition::nameFrom(e_savenam.Text());
-    if (name.empty()) {
+    if (trim(e_savenam.Text()).empty()) {
         MessBtn1Click();
         return;
     }
     // A name there is, but not one a file can have: say why, as for every name saved.
-    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
+    if (const std::string problem = typedNameProblem(e_savenam.Text()); !problem.empty()) {
         dialogs_.message(problem);
         e_savenam.SetFocus();
         return;

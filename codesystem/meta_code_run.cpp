@@ -87,9 +87,11 @@ std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
     return masterLines;
 }
 
-void ExactCodeCount::addCodeFile(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-        tally_.add(codeViewOf(line));
+void ExactCodeCount::addCodeFile(const std::vector<std::string>& lines, int times) {
+    for (int time = 0; time < times; ++time) {
+        for (const auto& line : lines) {
+            tally_.add(codeViewOf(line));
+        }
     }
 }
 

@@ -37,7 +37,8 @@ std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
 // code taken untrimmed from character 11 on, codes apart when they differ in any character.
 class ExactCodeCount {
 public:
-    void addCodeFile(const std::vector<std::string>& lines);
+    // A code file that several data files share counts times over.
+    void addCodeFile(const std::vector<std::string>& lines, int times = 1);
     // The master lines, sorted like a code file.
     std::vector<std::string> masterLines() const { return tally_.masterLines(); }
 

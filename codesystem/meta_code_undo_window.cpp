@@ -150,6 +150,7 @@ void Tf_appm::OKBtnClick() {
     // leaves every code file as it was.
     FileBatch batch(files_);
     ExactCodeCount master;
+    const TimesCounted times(files_, run_.CodDir, catalog_);
     std::unordered_set<std::string> seen;
     for (const auto& entry : catalog_) {
         const std::string codeFile = files_.resolve(codeFilePath(run_.CodDir, entry));
@@ -160,12 +161,12 @@ void Tf_appm::OKBtnClick() {
         if (!files_.fileExists(state)) {
             dialogs_.message(MessageTexts[18]);
             if (files_.fileExists(codeFile)) {
-                master.addCodeFile(files_.readLines(codeFile));
+                master.addCodeFile(files_.readLines(codeFile), times.of(codeFile));
             }
             continue;
         }
         std::vector<std::string> lines = files_.readLines(state);
-        master.addCodeFile(lines);
+        master.addCodeFile(lines, times.of(codeFile));
         batch.add(codeFile, [this, codeFile, lines = std::move(lines)] {
             files_.writeLines(codeFile, lines, TextEncoding::Utf8);
         });

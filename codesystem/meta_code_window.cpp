@@ -147,6 +147,7 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
     ExactCodeCount master;
+    const TimesCounted times(files_, run_.CodDir, catalog_);
     std::unordered_set<std::string> seen;
     bool registered = false;
     for (const auto& entry : catalog_) {
@@ -177,7 +178,7 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
             });
         }
         file.lines = replaceByMetaCode(std::move(file.lines), listed, metaCode);
-        master.addCodeFile(file.lines);
+        master.addCodeFile(file.lines, times.of(path));
         batch.add(path, [this, path, file = std::move(file)] { files_.writeText(path, file); });
     }
     const std::string masterFile = masterPath();
@@ -191,6 +192,7 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
 void Tf_metaco::addRun(const std::string& metaCode) {
     const std::vector<std::string> listed = ListBox2.Items();
     FileBatch batch(files_);
+    const TimesCounted times(files_, run_.CodDir, catalog_);
     std::unordered_set<std::string> seen;
     long long added = 0;
     long long alreadyHeld = 0;
@@ -205,8 +207,12 @@ void Tf_metaco::addRun(const std::string& metaCode) {
             continue;
         }
         TextFile file = files_.readText(path);
-        added += addMetaCode(file.lines, listed, metaCode, &alreadyHeld);
-        held += linesWithCode(file.lines, metaCode);
+        // The master entry counts a shared code file's lines for each of its data files.
+        const long long fileTimes = times.of(path);
+        long long fileHeld = 0;
+        added += fileTimes * addMetaCode(file.lines, listed, metaCode, &fileHeld);
+        alreadyHeld += fileTimes * fileHeld;
+        held += fileTimes * linesWithCode(file.lines, metaCode);
         batch.add(path, [this, path, file = std::move(file)] { files_.writeText(path, file); });
     }
     const std::string masterFile = masterPath();

@@ -21,6 +21,11 @@ std::string twoDigits(int value) {
     return digits;
 }
 
+bool isTwoDigits(std::string_view text) {
+    return text.size() == 2 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The text from the second character after the first ":" on.
 std::string afterColon(std::string_view line) {
     const size_t colon = line.find(':');
@@ -101,20 +106,27 @@ SavedStateRegister::Entry SavedStateRegister::read(const FileSystem& files,
     return entry;
 }
 
-int SavedStateRegister::runNumberOf(std::string_view registerFileName) {
-    return toInt(copyText(registerFileName, 6, 2));
+std::optional<int> SavedStateRegister::runNumberOf(std::string_view registerFileName) {
+    const std::string digits = copyText(registerFileName, 6, 2);
+    const int number = toInt(digits);
+    // A run numbered -2 after "-3" would name its states so that its undo finds none.
+    if (!isTwoDigits(digits)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<int> nextRunNumber(const std::vector<std::string>& registerFiles,
                                  const std::vector<std::string>& stateFiles) {
     std::set<int> used;
     for (const auto& name : registerFiles) {
-        used.insert(SavedStateRegister::runNumberOf(name));
+        if (const std::optional<int> number = SavedStateRegister::runNumberOf(name)) {
+            used.insert(*number);
+        }
     }
     for (const auto& name : stateFiles) {
         const std::string digits = copyText(name, 5, 2);
-        if (digits.size() == 2 && std::all_of(digits.begin(), digits.end(),
-                                              [](char c) { return c >= '0' && c <= '9'; })) {
+        if (isTwoDigits(digits)) {
             used.insert(toInt(digits));
         }
     }

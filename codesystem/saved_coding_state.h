@@ -51,15 +51,17 @@ struct SavedStateRegister {
                                           std::string_view statePrefix);
     static Entry read(const FileSystem& files, const std::string& folder,
                       const std::string& fileName);
-    // The run number a register file's name carries in its 6th and 7th characters; a
-    // ConversionError when they are no number.
-    static int runNumberOf(std::string_view registerFileName);
+    // The run number a register file's name carries in its 6th and 7th characters; nothing
+    // when they hold a number with a sign or a blank (a name made outside the program), which
+    // no run of the program carries; a ConversionError when they are no number.
+    static std::optional<int> runNumberOf(std::string_view registerFileName);
 };
 
 // The number of the next run: 0 for the first one, else the first number after the highest
 // in use that is free, counting on from 01 after 99; nothing when every number is in use.
-// Register files whose number is no number are a ConversionError; state files count as
-// using their number too, so that no run overwrites the states of another.
+// Register files whose number is no number are a ConversionError, and those whose number is
+// no plain two digits count for no run; state files count as using their number too, so that
+// no run overwrites the states of another.
 std::optional<int> nextRunNumber(const std::vector<std::string>& registerFiles,
                                  const std::vector<std::string>& stateFiles);
 

@@ -45,14 +45,9 @@ void Tfaudioan::aktual_MC() {
         dialogs_.message(MessageTexts[5]);
         return;
     }
-    // Entries equal without regard to case name one code file: each is read once.
-    std::unordered_set<std::string> seen;
     MasterCodeCounter counter;
     LineBuffer codeLines;
-    for (const auto& entry : FileCatalog::read(files_, catalog)) {
-        if (!seen.insert(foldCase(entry)).second) {
-            continue;
-        }
+    for (const auto& entry : entriesCounted(FileCatalog::read(files_, catalog))) {
         const std::string codeFile = codeFilePath(run_.CodDir, entry);
         if (files_.fileExists(codeFile)) {
             codeLines.read(files_, codeFile);

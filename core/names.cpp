@@ -38,6 +38,10 @@ std::string fileNameProblem(std::string_view name) {
     return {};
 }
 
+std::string typedNameProblem(std::string_view typed) {
+    return fileNameProblem(trimmedView(typed));
+}
+
 bool isCatalogEntry(std::string_view entry) {
     return !hasControlCharacter(entry) && !hasPathSeparator(entry) && entry != "." && entry != "..";
 }

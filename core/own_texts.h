@@ -104,6 +104,11 @@ inline const std::string kRebuildWithoutProject =
     "No project is open, so the master code file cannot be rebuilt.\r"
     "Please open or create a project first. Nothing was written.";
 
+// The code is joined in between.
+inline const std::string kCountCodeBreaksTable1 = "The code \"";
+inline const std::string kCountCodeBreaksTable2 =
+    "\" would head a column of the count table, whose \";\" would move the cells of every "
+    "line.\rPlease choose a catalog without it. Nothing was written.";
 inline const std::string kCountNeedsCatalog =
     "Please choose a code catalog that holds codes first:\r"
     "the frequency count counts its codes and names its result files after it.";

@@ -17,7 +17,7 @@ std::string copyText(std::string_view text, int index, int count) {
         return {};
     }
     if (index < 1) {
-        // Like the original Copy: a start before the text still begins at the first byte.
+        // A start before the text still begins at the first byte.
         index = 1;
     }
     const auto start = static_cast<size_t>(index - 1);

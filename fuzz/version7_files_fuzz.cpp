@@ -3,6 +3,7 @@
 // the layout it read.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/file_system.h"
 #include "core/strings.h"
@@ -27,6 +28,14 @@ void checkConversion(const std::vector<std::string>& lines, Conversion convert,
             fuzz::check(
                 result.refusedLine >= 1 && result.refusedLine <= static_cast<int>(lines.size()),
                 "the refused line is a line of the file");
+            break;
+        case Version7Conversion::Outcome::SeparatorInCode:
+            fuzz::check(result.lines.empty(), "nothing converted from a file of refused codes");
+            fuzz::check(!result.refusedCodes.empty(), "the refused codes are named");
+            for (const auto& code : result.refusedCodes) {
+                fuzz::check(code.find_first_of("|;") != std::string::npos,
+                            "a refused code holds a separator");
+            }
             break;
         case Version7Conversion::Outcome::Converted:
             fuzz::check(result.lines.size() == lines.size(), "one line written for each line read");

@@ -38,7 +38,7 @@ void Tf_licon::b_savoClick() {
     }
     // The name names a file in the code folder, never one elsewhere or a hidden one that the
     // list of definitions would not show.
-    const std::string problem = fileNameProblem(typed);
+    const std::string problem = typedNameProblem(typed);
     if (!problem.empty()) {
         dialogs_.message(problem);
         emptyName();

@@ -301,14 +301,10 @@ long long countCodeOverCatalog(const FileSystem& files, const std::string& codDi
     // The very counting of the rebuild, so that the entry is what the next rebuild writes:
     // the codes in the order they first come over the files, and the first master line of
     // them, sorted, that reads as code.
-    std::unordered_set<std::string> seen;
     CodeCounts total;
     LineBuffer codeLines;
     MasterCodeCounter counter;
-    for (const auto& entry : catalog) {
-        if (!seen.insert(foldCase(entry)).second) {
-            continue;
-        }
+    for (const auto& entry : entriesCounted(catalog)) {
         const std::string path = codeFilePath(codDir, entry);
         CodeCounts read;
         const CodeCounts* counts = nullptr;

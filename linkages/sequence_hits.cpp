@@ -87,8 +87,9 @@ void SequenceHits::add(std::string_view startField, std::string_view endField) {
     keptOnce_ = slots_.empty();
     Slot& slot = slots_.emplace_back();
     slot[0] = static_cast<char>(startField.size() + endField.size());
-    std::memcpy(slot.data() + 1, startField.data(), startField.size());
-    std::memcpy(slot.data() + 1 + startField.size(), endField.data(), endField.size());
+    // copy_n, not memcpy: an empty field may have no bytes at all (a null data()).
+    std::copy_n(startField.data(), startField.size(), slot.data() + 1);
+    std::copy_n(endField.data(), endField.size(), slot.data() + 1 + startField.size());
     if (keptOnce_) {
         plain_ = plainSlot(slot);
     }

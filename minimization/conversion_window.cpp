@@ -39,6 +39,8 @@ Tf_impltr::Tf_impltr(RunState& run, Dialogs& dialogs, const FileSystem& files,
     Spcutoff.setIncrement(kCutoffStep);
     e_name.setMaxLength(kNameLength);
     CancelBtn.setCancel(true);
+    // Enter in the name field saves under the name; the button shows only with its panel.
+    b_savo.setDefault(true);
 
     FileListBox1.OnClick = [this] { FileListBox1Click(); };
     OKBtn2.OnClick = [this] { OKBtn2Click(); };
@@ -178,14 +180,13 @@ void Tf_impltr::b_savoClick() {
         dialogs_.message(OwnTexts::kConversionIncomplete);
         return;
     }
-    const std::string name = textBefore(trim(e_name.Text()), '.');
     // A separator would put the table outside the results folder.
-    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
+    if (const std::string problem = typedNameProblem(e_name.Text()); !problem.empty()) {
         dialogs_.message(problem);
         e_name.SetFocus();
         return;
     }
-    const std::string fileName = name + "_TT.csv";
+    const std::string fileName = textBefore(trim(e_name.Text()), '.') + "_TT.csv";
     const std::string path = FileSystem::join(run_.ResDir, fileName);
     if (files_.fileExists(path)) {
         const Answer answer =

@@ -337,7 +337,7 @@ void Tf_impldw::b_savoClick() {
     }
     name_ = textBefore(e_name.Text(), '.');
     // A separator would put the table outside the results folder.
-    if (const std::string problem = fileNameProblem(name_); !problem.empty()) {
+    if (const std::string problem = typedNameProblem(e_name.Text()); !problem.empty()) {
         dialogs_.message(problem);
         e_name.SetFocus();
         return;

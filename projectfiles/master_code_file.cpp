@@ -1,6 +1,7 @@
 #include "projectfiles/master_code_file.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/collation.h"
 #include "core/encoding.h"
@@ -23,6 +24,30 @@ std::string masterCodeLine(std::string_view code, long long count) {
 
 std::string masterCodeOf(std::string_view line) {
     return textBeforeBar(line);
+}
+
+std::vector<std::string> entriesCounted(const std::vector<std::string>& catalog) {
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> counted;
+    counted.reserve(catalog.size());
+    for (const auto& entry : catalog) {
+        if (seen.insert(foldCase(entry)).second) {
+            counted.push_back(entry);
+        }
+    }
+    return counted;
+}
+
+TimesCounted::TimesCounted(const FileSystem& files, const std::string& codDir,
+                           const std::vector<std::string>& catalog) {
+    for (const auto& entry : entriesCounted(catalog)) {
+        ++times_[files.resolve(codeFilePath(codDir, entry))];
+    }
+}
+
+int TimesCounted::of(const std::string& resolvedPath) const {
+    const auto found = times_.find(resolvedPath);
+    return found == times_.end() ? 0 : found->second;
 }
 
 void MasterCodeCounter::addCodeFile(const std::vector<std::string>& lines) {

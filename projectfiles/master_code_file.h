@@ -3,8 +3,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/folded_line_set.h"
 #include "core/text_index.h"
 
@@ -16,6 +18,23 @@ std::string masterCodeFilePath(const std::string& codDir, const std::string& pro
 std::string masterCodeLine(std::string_view code, long long count);
 // The code of a master line: its text before the first "|".
 std::string masterCodeOf(std::string_view line);
+
+// The entries of a file catalog whose code files every rebuild of the master code file
+// counts, in order: entries equal without regard to case name one data file and are taken
+// once, while two data files that share a code file (a.mp3 and a.wav) each count it.
+std::vector<std::string> entriesCounted(const std::vector<std::string>& catalog);
+// How often a rebuild counts each code file, by its resolved path: once for every entry
+// counted that names it, so none for one whose entry differs from an earlier one only in
+// letter case. For runs that read each code file once.
+class TimesCounted {
+public:
+    TimesCounted(const FileSystem& files, const std::string& codDir,
+                 const std::vector<std::string>& catalog);
+    int of(const std::string& resolvedPath) const;
+
+private:
+    std::unordered_map<std::string, int> times_;
+};
 
 // Codings counted by their code, codes apart when they differ in any character.
 class CodeTally {

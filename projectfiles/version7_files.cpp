@@ -220,7 +220,8 @@ bool isVersion7CodeLine(std::string_view line) {
 
 bool isVersion7MasterLine(std::string_view line) {
     const std::string count = trim(copyText(line, 81, 10));
-    return !isMasterEntry(line) && !trim(copyText(line, 1, 80)).empty() &&
+    // An empty code is an entry too when its count follows.
+    return !isMasterEntry(line) && (!trim(copyText(line, 1, 80)).empty() || !count.empty()) &&
            (count.empty() || isDigits(count)) && isBlank(copyText(line, 91, 1 << 30));
 }
 

@@ -211,12 +211,27 @@ bool Tf_retc::readyToCount() const {
     return catalogChosen_ && ListBox1.Count() > 0;
 }
 
+bool Tf_retc::countRefused() {
+    // Such a code comes only from files made outside the program.
+    for (const auto& code : catalogCodes(ListBox1.Items())) {
+        if (containsText(code.trimmed, ";")) {
+            dialogs_.message(OwnTexts::kCountCodeBreaksTable1 + code.trimmed +
+                             OwnTexts::kCountCodeBreaksTable2);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Tf_retc::b_okClick() {
     const int mode = run_.TaskCode;
     // Without a catalog of this window the count would have nothing to count and no name for
     // its result files, or the name of an earlier window's catalog.
     if (mode == RetrievalMode::kFrequency && !readyToCount()) {
         dialogs_.message(OwnTexts::kCountNeedsCatalog);
+        return;
+    }
+    if (mode == RetrievalMode::kFrequency && countRefused()) {
         return;
     }
     if (mode == RetrievalMode::kSequences) {

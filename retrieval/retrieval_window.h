@@ -78,6 +78,8 @@ private:
     // After a run that stopped early: only a Close button.
     void showCloseOnly();
     bool readyToCount() const;
+    // A code whose ";" would move the count table's cells, named in a message.
+    bool countRefused();
     // The end of the frequency count: the count table shown, the result text, the report
     // and the table saved.
     void finishCount(GrowingReport& report, const CountTable& table);

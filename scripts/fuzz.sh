@@ -34,7 +34,7 @@ fi
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVO_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DTIRVO_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build_dir" --parallel --target fuzz
 
 targets=()

@@ -397,15 +397,16 @@ void Tf_table::OKBtn2Click() {
         Edit1.SetFocus();
         return;
     }
+    // A separator would lead the file out of the code folder. Checked first, so that a
+    // leading "." is named as every name field names it.
+    if (const std::string problem = typedNameProblem(name); !problem.empty()) {
+        dialogs_.message(problem);
+        Edit1.SetFocus();
+        return;
+    }
     if (containsText(name, ".")) {
         dialogs_.message(MessageTexts[342]);
         Edit1.setText(withoutLastCharacters(name, 4));
-        return;
-    }
-    // A separator would lead the file out of the code folder.
-    if (const std::string problem = fileNameProblem(name); !problem.empty()) {
-        dialogs_.message(problem);
-        Edit1.SetFocus();
         return;
     }
     const std::string path = tableDefinitionPath(run_.CodDir, name + TableDefinition::kExtension);

@@ -252,7 +252,7 @@ private:
         forwarding_ = true;
         QCoreApplication::sendEvent(watched, &event);
         forwarding_ = false;
-        // Delivered once, parents included; the original delivery stops here.
+        // Delivered once, parents included; the watched event goes no further.
         event.accept();
     }
 

@@ -117,10 +117,17 @@ TEST_F(DeliveredHelp, TheFoldersTopicPutsEachKindOfFileWhereTheProgramKeepsIt) {
     const std::string topic = topicText("The folders of an installation");
     const size_t cod = topic.find("cod:");
     const size_t mco = topic.find("mco:");
-    const size_t definitions = topic.find("meta-code definitions (*.mcd)");
-    ASSERT_NE(definitions, std::string::npos) << topic;
-    EXPECT_LT(cod, definitions);
-    EXPECT_LT(definitions, mco);
+    // Every kind of file the program keeps in the code folder.
+    for (const char* kind :
+         {"project files (*.prj)", "file catalogs (*.nam)", "code files (*.tco)", "(*.tc_)",
+          "master code files (*.tmc)", "memo files (*.tme)", "code catalogs (*.cco)",
+          "meta-code definitions (*.mcd)", "table definitions (*.tta)",
+          "linkage definitions (*.tli)", "truth tables (*.txt)", "imp$$$.imp", "tvx8{mem.fil"}) {
+        const size_t named = topic.find(kind);
+        ASSERT_NE(named, std::string::npos) << kind << ": " << topic;
+        EXPECT_LT(cod, named) << kind;
+        EXPECT_LT(named, mco) << kind;
+    }
     EXPECT_NE(topic.find("saved states that undo a meta-code run", mco), std::string::npos)
         << topic;
 }

@@ -264,14 +264,14 @@ TEST_F(MasterRebuildTest, TwoListsAreCountedTogetherAndTheCopyHoldsTheSecond) {
     dir.write("s/cod/a.tco", crlf({codeLine(1, "Joy")}));
     dir.write("s/cod/c.tco", crlf({codeLine(1, "Joy"), codeLine(2, "Fear")}));
     // The second list is UTF-8 with a mark, names a data file of the first again (in other
-    // letter case) and one that shares a code file with another (c.mp3, c.wav).
+    // letter case) and two that share a code file (c.mp3, c.wav), which counts for each.
     dir.write("s/cod/q.nam",
               "\xef\xbb\xbf"
               "A.MP3\r\nc.mp3\r\nc.wav\r\n");
     rebuild({"p.nam", "q.nam"});
     EXPECT_EQ(window.Edit1.Text(), "q.nam");
     EXPECT_EQ(window.ListBox1.Items(), (Lines{"a.mp3", "b.mp3", "c.mp3", "c.wav"}));
-    EXPECT_EQ(master(), "Fear|1\r\nJoy|2\r\n");
+    EXPECT_EQ(master(), "Fear|2\r\nJoy|3\r\n");
     EXPECT_EQ(dir.read("s/cod/tvx8{mem.fil"),
               "\xef\xbb\xbf"
               "A.MP3\r\nc.mp3\r\nc.wav\r\n");

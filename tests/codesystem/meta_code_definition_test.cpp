@@ -91,6 +91,16 @@ TEST_F(DefinitionWindowTest, ANewDefinitionIsSavedUnderTheNameBeforeItsFirstDot)
     EXPECT_TRUE(window->closing());
 }
 
+TEST_F(DefinitionWindowTest, EnterInTheNameFieldSavesAsItsOkDoes) {
+    defineNew("Feeling", {"Joy"});
+    // Enter presses the default button that shows: the name panel's OK alone.
+    EXPECT_TRUE(window->b_sn_ok.Default());
+    EXPECT_TRUE(window->b_sn_ok.showing());
+    EXPECT_FALSE(window->OKBtn.Default());
+    window->b_sn_cancel.click();
+    EXPECT_FALSE(window->b_sn_ok.showing());
+}
+
 TEST_F(DefinitionWindowTest, ACodeClickedInTheDefinitionLeavesIt) {
     defineNew("Feeling", {"Joy", "Anger"});
     pick(window->ListBox2, "Joy");
@@ -122,7 +132,7 @@ TEST_F(DefinitionWindowTest, OkChecksTheMetaCodeAndTheCodesInOrder) {
 }
 
 TEST_F(DefinitionWindowTest, ANameThatLeavesNothingIsAskedForAgain) {
-    for (const char* name : {"", "  ", ".mcd", "../up"}) {
+    for (const char* name : {"", "  "}) {
         defineNew("Feeling", {"Joy"});
         dialogs.answer(Answer::Yes);
         saveAs(name);
@@ -134,7 +144,7 @@ TEST_F(DefinitionWindowTest, ANameThatLeavesNothingIsAskedForAgain) {
         EXPECT_TRUE(window->p_define.visible()) << name;
         EXPECT_FALSE(window->closing()) << name;
     }
-    EXPECT_EQ(dialogs.texts(), Lines(8, MessageTexts[212]));
+    EXPECT_EQ(dialogs.texts(), Lines(4, MessageTexts[212]));
     EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 5u);
     EXPECT_FALSE(dir.exists("up.mcd"));
 }
@@ -148,6 +158,11 @@ TEST_F(DefinitionWindowTest, ANameNoFileCanHaveIsRefusedWithTheReason) {
         {"a/b", OwnTexts::kNameWithSeparator},
         {" a\\b.txt ", OwnTexts::kNameWithSeparator},
         {"tab\there", OwnTexts::kNameWithControlCharacter},
+        // Named as every name field names them, not taken for an empty name.
+        {".x", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
+        {" .mcd", OwnTexts::kNameWithLeadingDot},
+        {"../up", OwnTexts::kNameWithSeparator},
     };
     for (const auto& c : cases) {
         dialogs = {};
@@ -160,6 +175,7 @@ TEST_F(DefinitionWindowTest, ANameNoFileCanHaveIsRefusedWithTheReason) {
     }
     EXPECT_EQ(dialogs.unusedAnswers(), 0u);
     EXPECT_EQ(filesUnder(dir.at("s/cod")).size(), 5u);
+    EXPECT_FALSE(dir.exists("up.mcd"));
 }
 
 TEST_F(DefinitionWindowTest, AMetaCodeOfBlanksIsRefusedAsTheRunWouldRefuseIt) {
@@ -235,6 +251,8 @@ TEST_F(DefinitionWindowTest, WithoutAMasterCodeFileNothingIsPrepared) {
     EXPECT_EQ(window->ListBox1.Count(), 0);
     EXPECT_EQ(window->mecobox.Count(), 0);
     EXPECT_FALSE(window->OKBtn.visible());
+    // Nothing can be defined without master codes: the window does not stay without texts.
+    EXPECT_TRUE(window->closing());
 }
 
 TEST_F(DefinitionWindowTest, TheCancelButtonsCloseWithoutSaving) {

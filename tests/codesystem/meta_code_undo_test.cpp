@@ -192,6 +192,23 @@ TEST_F(MetaCodeUndoTest, StatesThatTwoCodeFilesWouldShareRestoreNothing) {
     EXPECT_FALSE(window->closing());
 }
 
+TEST_F(MetaCodeUndoTest, ARunAfterARegisterFileWithANegativeNumberIsUndoneInFull) {
+    // Made outside the program, or damaged: its number belongs to no run.
+    dir.write("s/mco/reg/$$mco-3a.mco", crlf({"State of coding before >X<", "Date    : 2026-01-01",
+                                              "Time    : 01:00:00", "emo.mcd"}));
+    replaceRun("emotions.mcd", {2026, 12, 16, 2, 45, 7});
+    ASSERT_NE(dir.read("s/cod/a.tco"), kCodesA);
+    EXPECT_TRUE(dir.exists("s/mco/reg/$$mco00a.mco"));
+    dialogs = {};
+    open();
+    EXPECT_EQ(window->ListBox1.Items(), (Lines{"Emotion", "X"}));
+    choose("Emotion");
+    window->OKBtn.click();
+    EXPECT_EQ(dir.read("s/cod/a.tco"), kCodesA);
+    EXPECT_EQ(dir.read("s/cod/b.tco"), kCodesB);
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[18]}));
+}
+
 TEST_F(MetaCodeUndoTest, WithoutARunNothingIsListed) {
     open();
     EXPECT_EQ(window->ListBox1.Count(), 0);

@@ -242,6 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Numbering{"AfterTheHighest", {"$$mco00a.mco", "$$mco04a.mco"}, {}, "05"},
                       Numbering{
                           "AfterAStateWithoutRegister", {"$$mco02a.mco"}, {"$mco07b.mco"}, "08"},
+                      Numbering{"AfterTheHighestPlainNumber",
+                                {"$$mco-3a.mco", "$$mco 7a.mco", "$$mco02a.mco"},
+                                {},
+                                "03"},
                       Numbering{"AfterRun99TheFirstFreeFrom01",
                                 {"$$mco00a.mco", "$$mco01a.mco", "$$mco99a.mco"},
                                 {},

@@ -18,6 +18,10 @@ TEST(SavedCodingState, NamesFollowTheRunAndTheCodeFile) {
     EXPECT_EQ(SavedStateRegister::fileName("$mco07talk 1.mco"), "$$mco07talk 1.mco");
     EXPECT_EQ(SavedStateRegister::runNumberOf("$$mco07talk 1.mco"), 7);
     EXPECT_THROW(SavedStateRegister::runNumberOf("$$mcoxytalk.mco"), ConversionError);
+    // Numbers no run of the program carries.
+    for (const char* name : {"$$mco-3a.mco", "$$mco+3a.mco", "$$mco 3a.mco"}) {
+        EXPECT_EQ(SavedStateRegister::runNumberOf(name), std::nullopt) << name;
+    }
 }
 
 TEST(SavedCodingState, StatesAreConvertedToUtf8) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A plain, slow reading of the comparison of two speakers, as the design words it: every
+// A plain, slow reading of the comparison of two speakers, one step at a time: every
 // test scans the code file from its first line, and the report lines are spelt out per
 // hypothesis. It shares nothing with the engine but the string helpers.
 

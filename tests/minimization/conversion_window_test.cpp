@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"
@@ -238,14 +240,22 @@ TEST_F(ConversionWindowTest, ANameWithAPathSeparatorIsRefused) {
     EXPECT_FALSE(w().closing());
 }
 
-TEST_F(ConversionWindowTest, ANameWithNothingBeforeItsFirstDotIsRefused) {
+TEST_F(ConversionWindowTest, ANameTheNameRuleRefusesIsNamedWithItsReason) {
     open();
     load("survey_DT.csv");
     w().OKBtn2.click();
-    for (const char* typed : {"..", ".hidden", "   ", " .x", "../up"}) {
+    // Checked as typed, before the cut at the first ".", as every name field checks it.
+    const std::pair<const char*, std::string> cases[] = {
+        {"..", OwnTexts::kNameWithLeadingDot},   {".hidden", OwnTexts::kNameWithLeadingDot},
+        {"   ", OwnTexts::kNameEmpty},           {" .x", OwnTexts::kNameWithLeadingDot},
+        {"../up", OwnTexts::kNameWithSeparator},
+    };
+    Lines expected;
+    for (const auto& [typed, message] : cases) {
         save(typed);
+        expected.push_back(message);
     }
-    EXPECT_EQ(dialogs.texts(), Lines(5, OwnTexts::kNameEmpty));
+    EXPECT_EQ(dialogs.texts(), expected);
     EXPECT_EQ(dir.entries("s/res"), Lines{"survey_DT.csv"});
     EXPECT_FALSE(w().closing());
 }

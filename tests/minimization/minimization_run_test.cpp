@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "E = aBc + AbC + "},
         RunCase{"ARepeatedMergedTermTrue", kSixConfigurations, 4, Criterion::True, "M = A + ",
                 "E = A + "},
-        // Stopped as "Further reduction impossible" as the run was first designed.
+        // Once stopped early as "Further reduction impossible".
         RunCase{"OneConfigurationOfSmallLettersTrue", kOneConfiguration, 3, Criterion::True,
                 "M = ab + ", "E = ab + "},
         RunCase{"TwoConfigurationsWithoutCapitalsLeftTrue", ";A;B;C\r\n1;a;b;C\r\n2;A;b;C\r\n", 3,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The minimization read plainly, step by step as it was designed: every pair of terms of
+// The minimization read plainly, step by step: every pair of terms of
 // neighbouring levels compared character by character, every copy of a merged term stored,
 // coverage as a count of equal characters. Slow; shares no code with the engine.
 

@@ -133,6 +133,10 @@ TEST(Version7MasterCodeFile, ConvertsEachEntry) {
         {"a short line", {"Anger"}, {"Anger|0"}},
         {"an empty line stays empty", {"Anger", ""}, {"Anger|0", ""}},
         {"a legacy code page", {padded("\xC4rger", 80) + aligned("2", 10)}, {"\xC3\x84rger|2"}},
+        {"an empty code with its count",
+         {padded("Joy", 80) + aligned("5", 10), std::string(80, ' ') + aligned("2", 10)},
+         {"Joy|5", "|2"}},
+        {"only an empty code", {std::string(80, ' ') + aligned("1", 10)}, {"|1"}},
     };
     for (const auto& c : cases) {
         const Version7Conversion result = convertVersion7MasterCodeFile(c.version7);
@@ -153,7 +157,6 @@ TEST(Version7MasterCodeFile, AFileNotInTheLayoutIsNotConverted) {
          {padded("Anger", 80) + aligned("1", 10), "Joy|3"}},
         {"a count that is no number", {padded("Anger", 80) + aligned("many", 10)}},
         {"text after the count", {padded("Anger", 80) + aligned("1", 10) + "more"}},
-        {"no code", {std::string(80, ' ') + aligned("1", 10)}},
         {"nothing", {}},
     };
     for (const auto& c : cases) {

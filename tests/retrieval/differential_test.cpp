@@ -244,7 +244,7 @@ Lines keyedCountTable(const reference::Options& options, const std::vector<Lines
 TEST_F(DifferentialTest, CountTables) {
     RandomProject project(99);
     std::mt19937 random(7);
-    int designed = 0;
+    int readOff = 0;
     for (int round = 0; round < 300; ++round) {
         const reference::Options options{40, random() % 2 == 0, random() % 2 == 0, 0};
         const Lines codes = project.catalog();
@@ -269,13 +269,13 @@ TEST_F(DifferentialTest, CountTables) {
         for (const auto& entry : entries) {
             allText = allText && endsWith(entry, ".txt");
         }
-        // Where the designed table is right, the keyed one is the same.
+        // Where a table read off the report is right, the keyed one is the same.
         if (options.withMissing && !options.speakers && allText) {
-            ++designed;
-            ASSERT_EQ(table.lines(), reference::designedCountTable(report)) << "round " << round;
+            ++readOff;
+            ASSERT_EQ(table.lines(), reference::countTableOfReport(report)) << "round " << round;
         }
     }
-    EXPECT_GT(designed, 40);
+    EXPECT_GT(readOff, 40);
 }
 
 // The speaker list of a run, taken from a file parsed whole, is the one its lines give.

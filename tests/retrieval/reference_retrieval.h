@@ -1,7 +1,7 @@
 #pragma once
 
-// A plain, slow reading of the retrievals, line by line as the design words them, to hold
-// the fast engine against. Every test of a pair of lines is done afresh.
+// A plain, slow reading of the retrievals, line by line, each step spelt out, to hold the
+// fast engine against. Every test of a pair of lines is done afresh.
 
 #include <string>
 #include <vector>
@@ -316,10 +316,10 @@ inline Lines frequency(const Options& options, const std::string& entry, const L
     return out;
 }
 
-// The count table as the design builds it from the whole report: the width from the first
+// The count table read off the whole report, the slow way: the width from the first
 // data file's section, a column for the k-th count line of every file, the row label the
 // heading's text after ">>" up to ".txt".
-inline Lines designedCountTable(const Lines& report) {
+inline Lines countTableOfReport(const Lines& report) {
     int rows = 1;
     for (const auto& line : report) {
         if (containsText(line, "|||===")) {

@@ -340,6 +340,21 @@ TEST_F(RetrievalWindowTest, TheCountNamesItsFilesAfterTheCatalogUpToItsFirstDot)
               ";Joy\r\nInterview1;          4\r\nb;          3\r\nnotes;          2\r\n");
 }
 
+TEST_F(RetrievalWindowTest, TheCountRefusesACodeWhoseSemicolonWouldMoveTheTablesCells) {
+    dir.write("s/cod/p.nam", "a.mp3\r\n");
+    dir.write("s/cod/a.tco", "   10   20x;y\r\n   25   40Joy\r\n");
+    dir.write("s/cod/seq.cco", "x;y\r\nJoy\r\n");
+    Tf_retc& w = open(40);
+    chooseCatalog("seq.cco");
+    w.b_ok.click();
+    EXPECT_EQ(dialogs.texts(),
+              Lines{OwnTexts::kCountCodeBreaksTable1 + "x;y" + OwnTexts::kCountCodeBreaksTable2});
+    EXPECT_TRUE(dir.entries("s/res").empty());
+    EXPECT_TRUE(starter.starts().empty());
+    EXPECT_FALSE(w.closing());
+    EXPECT_TRUE(w.p_select.visible());
+}
+
 TEST_F(RetrievalWindowTest, TheCountShowsItsTableInFrontOfTheWindow) {
     Tf_retc& w = open(40);
     chooseCatalog("emotions.cco");

@@ -35,7 +35,7 @@ inline Lines readLines(const std::string& path) {
     return lines;
 }
 
-// Pascal's Copy: clamped at both ends, 1-based.
+// A substring of a 1-based start, clamped at both ends.
 inline std::string copy(const std::string& text, size_t index, size_t count) {
     if (index > text.size()) {
         return "";

@@ -71,6 +71,25 @@ TEST_F(MetaCodeViewsTest, DefinesAMetaCode) {
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Metacode definition saved!"}));
 }
 
+TEST_F(MetaCodeViewsTest, EnterInTheNameFieldSavesTheDefinition) {
+    Tf_mcdef model(run, dialogs, files);
+    auto dialog = ui::buildMetaCodeDefinitionView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("NOBtn"), Qt::LeftButton);
+    click(dialog->findChild<QListWidget*>("ListBox1"), 0);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("Edit1"), "Feeling");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    auto* name = dialog->findChild<QLineEdit*>("e_savenam");
+    name->setFocus();
+    QTest::keyClicks(name, "feel");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/cod/feel.mcd"), "Feeling" + std::string(53, ' ') + "\r\nAnger\r\n");
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Metacode definition saved!"}));
+}
+
 TEST_F(MetaCodeViewsTest, ReplacesCodesByAMetaCode) {
     run.TaskCode = Tf_metaco::kReplaceMode;
     Tf_metaco model(run, dialogs, files, clock);

@@ -152,6 +152,25 @@ TEST_F(MinimizationViewsTest, TheConversionConvertsAChosenTable) {
     EXPECT_TRUE(dialogs.texts().size() == 1u);
 }
 
+TEST_F(MinimizationViewsTest, EnterInTheConversionsNameFieldSavesUnderTheTypedName) {
+    Tf_impltr model(run, dialogs, files, starter);
+    auto dialog = ui::buildConversionView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    QWidget& root = *dialog;
+    clickItem(root, "survey_DT.csv");
+    click(root, "OKBtn2");
+    click(root, "OKBtn3");
+    auto* name = find<QLineEdit>(root, "e_name");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "typed");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/res/typed_TT.csv"), ";A;B\r\n1;a;B\r\n2;A;b\r\n3;A;b\r\n");
+}
+
 TEST_F(MinimizationViewsTest, TheTrueMinimizationRunsOnTheCriterionPressed) {
     Tf_implgo model(run, dialogs, files, starter);
     auto dialog = ui::buildMinimizationView(model);
