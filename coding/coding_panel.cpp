@@ -13,7 +13,9 @@
 namespace tirvo {
 
 void Tfaudioan::CodeBtnClick() {
-    if (player_->state() != PlayerState::Paused) {
+    // A recording played to its end stands paused at its end.
+    const PlayerState state = player_->state();
+    if (state != PlayerState::Paused && state != PlayerState::Ended) {
         return;
     }
     Codieren.setVisible(true);

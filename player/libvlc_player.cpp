@@ -19,10 +19,9 @@ namespace {
 const char* const kOwnOptions[] = {"--no-xlib", "--no-video-title-show"};
 
 const libvlc_event_type_t kEvents[] = {
-    libvlc_MediaPlayerOpening,
-    libvlc_MediaPlayerLengthChanged,
-    libvlc_MediaPlayerTimeChanged,
-    libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerOpening,     libvlc_MediaPlayerLengthChanged,
+    libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerEndReached,  libvlc_MediaPlayerEncounteredError,
 };
 
 PlayerState toPlayerState(libvlc_state_t state) {
@@ -134,6 +133,12 @@ void LibVlcPlayer::onEvent(const libvlc_event_t* event, void* self) {
                 player->push(PlayerEvent::Kind::Position,
                              event->u.media_player_position_changed.new_position);
                 break;
+            case libvlc_MediaPlayerEndReached:
+                player->push(PlayerEvent::Kind::End, 0);
+                break;
+            case libvlc_MediaPlayerEncounteredError:
+                player->failedGeneration_ = player->queue_.generation();
+                break;
             default:
                 break;
         }
@@ -196,6 +201,15 @@ void LibVlcPlayer::drainEvents() {
                     OnMediaPlayerPositionChanged(event.value);
                 }
                 break;
+            case PlayerEvent::Kind::End:
+                // Unless a seek has moved it since, it stands at its end.
+                if (state() == PlayerState::Ended) {
+                    const long long end = time();
+                    if (OnMediaPlayerTimeChanged) {
+                        OnMediaPlayerTimeChanged(end);
+                    }
+                }
+                break;
         }
     }
 }
@@ -206,6 +220,12 @@ void LibVlcPlayer::play(const std::string& path) {
     if (!available()) {
         return;
     }
+    path_ = path;
+    playingOn_ = false;
+    start(0);
+}
+
+void LibVlcPlayer::start(long long fromMs) {
     // A stop that passed its time-out must not end the new media once it gets through.
     if (stopJob_) {
         std::unique_lock lock(stopJob_->mutex);
@@ -213,7 +233,7 @@ void LibVlcPlayer::play(const std::string& path) {
         lock.unlock();
         stopJob_.reset();
     }
-    libvlc_media_t* media = libvlc_media_new_path(instance_, path.c_str());
+    libvlc_media_t* media = libvlc_media_new_path(instance_, path_.c_str());
     if (media == nullptr) {
         return;
     }
@@ -223,9 +243,15 @@ void LibVlcPlayer::play(const std::string& path) {
     libvlc_media_release(media);
     queue_.newGeneration();
     asked_.reset();
-    lastTime_ = 0;
-    lastLength_ = 0;
+    pausedAfterEnd_.reset();
+    lastTime_ = fromMs;
+    if (!playingOn_) {
+        lastLength_ = 0;
+    }
     libvlc_media_player_play(player_);
+    if (fromMs > 0) {
+        libvlc_media_player_set_time(player_, fromMs);
+    }
 }
 
 void LibVlcPlayer::pause() {
@@ -237,6 +263,12 @@ void LibVlcPlayer::pause() {
 }
 
 void LibVlcPlayer::resume() {
+    if (pausedAfterEnd_) {
+        const long long from = *pausedAfterEnd_;
+        playingOn_ = true;
+        start(from);
+        return;
+    }
     if (state() != PlayerState::Paused) {
         return;
     }
@@ -251,6 +283,8 @@ void LibVlcPlayer::stop(int timeoutMs) {
         return;
     }
     asked_.reset();
+    pausedAfterEnd_.reset();
+    playingOn_ = false;
     if (!stopJob_) {
         auto job = std::make_shared<StopJob>();
         libvlc_media_player_retain(player_);
@@ -294,7 +328,13 @@ PlayerState LibVlcPlayer::state() const {
     if (stopping()) {
         return PlayerState::Stopped;
     }
+    if (pausedAfterEnd_) {
+        return PlayerState::Paused;
+    }
     const PlayerState state = toPlayerState(libvlc_media_player_get_state(player_));
+    if (state == PlayerState::Ended && failedGeneration_ == queue_.generation()) {
+        return PlayerState::Error;
+    }
     // libvlc pauses and resumes on its input thread; until it has, report what was asked.
     if (asked_) {
         if ((*asked_ == PlayerState::Paused && state == PlayerState::Playing) ||
@@ -312,7 +352,9 @@ long long LibVlcPlayer::length() const {
     }
     if (!stopping()) {
         const libvlc_time_t length = libvlc_media_player_get_length(player_);
-        lastLength_ = length > 0 ? length : 0;
+        if (length > 0 || !playingOn_) {
+            lastLength_ = length > 0 ? length : 0;
+        }
     }
     return lastLength_;
 }
@@ -320,6 +362,14 @@ long long LibVlcPlayer::length() const {
 long long LibVlcPlayer::time() const {
     if (!available()) {
         return 0;
+    }
+    if (pausedAfterEnd_) {
+        return *pausedAfterEnd_;
+    }
+    // libvlc keeps the time it last reported while playing, which lags behind the end.
+    if (state() == PlayerState::Ended) {
+        lastTime_ = length();
+        return lastTime_;
     }
     if (!stopping()) {
         const libvlc_time_t time = libvlc_media_player_get_time(player_);
@@ -332,7 +382,9 @@ void LibVlcPlayer::setTime(long long ms) {
     if (!available()) {
         return;
     }
-    if (!stopping()) {
+    if (pausedAfterEnd_ || state() == PlayerState::Ended) {
+        pausedAfterEnd_ = ms;
+    } else if (!stopping()) {
         libvlc_media_player_set_time(player_, ms);
     }
     queue_.dropTimes();

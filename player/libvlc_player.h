@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,8 @@ public:
 private:
     struct StopJob;
 
+    // Plays the current media, from its beginning or on from a time.
+    void start(long long fromMs);
     static void onEvent(const libvlc_event_t* event, void* self);
     void push(PlayerEvent::Kind kind, double value);
     void attachEvents(bool attach);
@@ -61,6 +64,8 @@ private:
     bool stopping() const;
 
     std::string problem_;
+    // The media played, to play it again once it has ended.
+    std::string path_;
     libvlc_instance_t* instance_ = nullptr;
     libvlc_media_player_t* player_ = nullptr;
     PlayerEventQueue queue_;
@@ -69,6 +74,13 @@ private:
     std::shared_ptr<StopJob> stopJob_;
     // A pause or resume asked for that libvlc has not carried out yet.
     mutable std::optional<PlayerState> asked_;
+    // libvlc's input of an ended media is gone: a seek then leaves the player paused here,
+    // and resume plays the media again from here.
+    std::optional<long long> pausedAfterEnd_;
+    // The media plays again after its end: its length is known before libvlc has found it.
+    bool playingOn_ = false;
+    // The media libvlc could not play; libvlc reports that one as ended too.
+    std::atomic<std::uint64_t> failedGeneration_ = 0;
     // Counts seeks, so that time events drained before a seek are not delivered after it.
     unsigned seeks_ = 0;
     mutable long long lastTime_ = 0;

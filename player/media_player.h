@@ -7,7 +7,8 @@
 
 namespace tirvo {
 
-// The player's states as the coding window reads them: 3 playing, 4 paused.
+// The player's states as the coding window reads them: 3 playing, 4 paused, 6 played to
+// the end.
 enum class PlayerState {
     Nothing = 0,
     Opening = 1,
@@ -31,14 +32,17 @@ public:
     virtual void play(const std::string& path) = 0;
     // Acts only while playing.
     virtual void pause() = 0;
-    // Acts only while paused.
+    // Acts only while paused; an ended media has nothing left to play.
     virtual void resume() = 0;
     // Returns once the player has stopped or the time-out has passed.
     virtual void stop(int timeoutMs = 1000) = 0;
+    // A media played to its end is Ended and stands at its end: its time is its length, and
+    // a last time event reports that, since the ones while playing lag behind.
     virtual PlayerState state() const = 0;
     virtual long long length() const = 0;
     virtual long long time() const = 0;
-    // Seeks; while the player is not playing, the seek raises the time event itself.
+    // Seeks; while the player is not playing, the seek raises the time event itself. An ended
+    // media is then paused at the time sought, so that resume plays on from there.
     virtual void setTime(long long ms) = 0;
     // The native window the video is drawn into (0: none).
     virtual void setVideoWindow(unsigned long windowId) = 0;

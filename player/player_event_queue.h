@@ -8,7 +8,8 @@ namespace tirvo {
 
 // One event of the media library, as its threads report it.
 struct PlayerEvent {
-    enum class Kind { Opening, Length, Time, Position };
+    // End: the media played to its end.
+    enum class Kind { Opening, Length, Time, Position, End };
     Kind kind = Kind::Opening;
     // Length and Time: milliseconds; Position: 0.0 to 1.0.
     double value = 0;

@@ -34,6 +34,9 @@ void ScriptedPlayer::stop(int timeoutMs) {
 void ScriptedPlayer::setTime(long long ms) {
     calls_.push_back("seek " + std::to_string(ms));
     time_ = ms;
+    if (state_ == PlayerState::Ended) {
+        state_ = PlayerState::Paused;
+    }
     // As the real player: only a player that is not playing reports the seek itself.
     if (state_ != PlayerState::Playing && OnMediaPlayerTimeChanged) {
         OnMediaPlayerTimeChanged(ms);
@@ -69,6 +72,11 @@ void ScriptedPlayer::emitPosition(double position) {
     if (OnMediaPlayerPositionChanged) {
         OnMediaPlayerPositionChanged(position);
     }
+}
+
+void ScriptedPlayer::emitEnd() {
+    state_ = PlayerState::Ended;
+    emitTime(length_);
 }
 
 }  // namespace tirvo

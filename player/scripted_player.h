@@ -38,6 +38,8 @@ public:
     // Sets the time and raises its event.
     void emitTime(long long ms);
     void emitPosition(double position);
+    // Plays to the end as the real player does: Ended at the length, with its last time event.
+    void emitEnd();
 
 private:
     std::vector<std::string> calls_;

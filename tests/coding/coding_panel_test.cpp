@@ -261,6 +261,19 @@ TEST_F(CodingPanel, APressOnTheCodeReplaysTheSegment) {
     EXPECT_EQ(player->state(), PlayerState::Paused);
 }
 
+TEST_F(CodingPanel, APressOnTheCodeAfterTheRecordingEndedReplaysTheSegment) {
+    window->PlayBtn.click();
+    player->emitLength(60000);
+    player->emitEnd();
+    player->clearCalls();
+    press(MouseButton::Left, 3, 1);
+    EXPECT_EQ(player->calls(), (Lines{"seek 4000", "resume"}));
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "40");
+    player->emitTime(5000);
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+}
+
 TEST_F(CodingPanel, TheMemoColumnOpensTheMemoWindowPrefilled) {
     dir.write("s/cod/p.tme",
               "a.mp3|a|   40|b|Joy|c|first@second@\r\n"

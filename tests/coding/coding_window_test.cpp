@@ -16,7 +16,19 @@ namespace {
 using Kind = testing::ScriptedDialogs::Kind;
 using Lines = std::vector<std::string>;
 
-class CodingWindow : public testing::CodingWindowTest {};
+class CodingWindow : public testing::CodingWindowTest {
+protected:
+    // Plays a.mp3, a minute long, to its end; the last time event while playing came a
+    // second before it, as real players report.
+    void playToTheEnd() {
+        choose(1);
+        window->PlayBtn.click();
+        player->emitLength(60000);
+        player->emitTime(59000);
+        player->emitEnd();
+        player->clearCalls();
+    }
+};
 
 TEST_F(CodingWindow, ShowsTheDataFilesMarkingThoseWithACodeFile) {
     dir.write("s/cod/b.tco", "    1    2x\r\n");
@@ -275,6 +287,71 @@ TEST_F(CodingWindow, TheCodingPanelOpensOnlyWhilePausedWithTheMasterCodes) {
     window->CodeBtn.click();
     EXPECT_TRUE(window->Codieren.visible());
     EXPECT_EQ(window->mcbox.Items(), (Lines{"Anger", "Joy"}));
+}
+
+TEST_F(CodingWindow, CodeAfterTheRecordingPlayedToItsEndOpensThePanelAtTheEnd) {
+    dir.write("s/cod/p.tmc", "Joy|1\r\nAnger|2\r\n");
+    playToTheEnd();
+    EXPECT_EQ(window->ProgLabel1.Caption(), "600");
+    EXPECT_EQ(window->ProgBar.Position(), 600);
+    window->mcbox.clear();
+    window->CodeBtn.click();
+    EXPECT_TRUE(window->Codieren.visible());
+    EXPECT_EQ(window->mcbox.Items(), (Lines{"Anger", "Joy"}));
+    window->Pos2Btn.click();
+    EXPECT_EQ(window->ebis.Text(), "600");
+    EXPECT_TRUE(player->calls().empty());
+}
+
+TEST_F(CodingWindow, AtTheEndContinueHasNothingLeftToPlay) {
+    playToTheEnd();
+    window->ResumeBtn.click();
+    EXPECT_EQ(player->calls(), Lines{"resume"});
+    EXPECT_EQ(player->state(), PlayerState::Ended);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "600");
+    window->CodeBtn.click();
+    EXPECT_TRUE(window->Codieren.visible());
+}
+
+TEST_F(CodingWindow, AtTheEndASeekPausesThereAndContinuePlaysOnFromIt) {
+    playToTheEnd();
+    window->ProgBar.mouseDown(MouseButton::Left);
+    window->ProgBar.userMove(300);
+    window->ProgBar.mouseUp(MouseButton::Left);
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "300");
+    window->ResumeBtn.click();
+    EXPECT_EQ(player->calls(), (Lines{"seek 30000", "resume"}));
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    player->emitTime(31000);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "310");
+}
+
+TEST_F(CodingWindow, AtTheEndLoopPlaysTheSegmentOnce) {
+    playToTheEnd();
+    window->evon.setText("100");
+    window->ebis.setText("150");
+    window->LoopBtn.click();
+    EXPECT_EQ(player->calls(), (Lines{"seek 10000", "resume"}));
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "100");
+    player->emitTime(15000);
+    EXPECT_EQ(player->state(), PlayerState::Paused);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "150");
+}
+
+TEST_F(CodingWindow, AtTheEndPlayStartsAgainAndAfterStopCodeDoesNothing) {
+    playToTheEnd();
+    window->PlayBtn.click();
+    EXPECT_EQ(player->calls(), Lines{"play " + dir.at("s/a.mp3")});
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    EXPECT_EQ(window->ProgLabel1.Caption(), "0");
+
+    player->emitEnd();
+    window->StopBtn.click();
+    EXPECT_EQ(player->state(), PlayerState::Stopped);
+    window->CodeBtn.click();
+    EXPECT_FALSE(window->Codieren.visible());
 }
 
 TEST_F(CodingWindow, DoubleClicksEmptyTheSegmentFields) {

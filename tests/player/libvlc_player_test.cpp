@@ -174,6 +174,61 @@ TEST_F(LibVlcPlayerTest, EventsOfTheFormerMediaAreDroppedByTheNextPlay) {
     EXPECT_LT(times_.front(), 1000);
 }
 
+TEST_F(LibVlcPlayerTest, ARecordingPlayedToItsEndStandsEndedAtItsLength) {
+    player().play(file("two.wav"));
+    // The last time event comes at the end, not where the time events while playing stopped.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return player().state() == PlayerState::Ended && !times_.empty() &&
+                   times_.back() == player().length();
+        },
+        10000));
+    EXPECT_NEAR(player().length(), 2000, 100);
+    EXPECT_EQ(player().time(), player().length());
+    // Nothing is left to pause or to play on.
+    player().pause();
+    player().resume();
+    EXPECT_EQ(player().state(), PlayerState::Ended);
+    EXPECT_EQ(player().time(), player().length());
+    EXPECT_TRUE(onOwnThread_);
+}
+
+TEST_F(LibVlcPlayerTest, ASeekAfterTheEndPausesThereAndResumePlaysOnFromIt) {
+    player().play(file("three.wav"));
+    ASSERT_TRUE(waitFor([&] { return player().state() == PlayerState::Ended; }, 10000));
+    const long long length = player().length();
+    player().drainEvents();
+    times_.clear();
+
+    player().setTime(1500);
+    EXPECT_EQ(times_, std::vector<long long>{1500});
+    EXPECT_EQ(player().state(), PlayerState::Paused);
+    EXPECT_EQ(player().time(), 1500);
+    player().setTime(1200);
+    EXPECT_EQ(player().time(), 1200);
+
+    times_.clear();
+    player().resume();
+    EXPECT_EQ(player().length(), length);  // known while libvlc opens the media again
+    ASSERT_TRUE(waitFor([&] { return player().state() == PlayerState::Playing; }));
+    ASSERT_TRUE(waitFor([&] { return !times_.empty(); }));
+    EXPECT_GE(times_.front(), 1100);  // on from the seek, not from the beginning
+    ASSERT_TRUE(waitFor([&] { return player().state() == PlayerState::Ended; }, 10000));
+    player().drainEvents();
+    EXPECT_EQ(times_.back(), length);
+    EXPECT_TRUE(onOwnThread_);
+}
+
+TEST_F(LibVlcPlayerTest, AFileThatCannotBePlayedIsAnErrorNotAnEnd) {
+    player().play(file("missing.wav"));
+    ASSERT_TRUE(waitFor([&] { return player().state() == PlayerState::Error; }));
+    // libvlc itself reports such a media as ended once its input is gone.
+    std::this_thread::sleep_for(milliseconds(300));
+    player().drainEvents();
+    EXPECT_EQ(player().state(), PlayerState::Error);
+    EXPECT_TRUE(times_.empty());
+}
+
 TEST(LibVlcPlayerStart, AFailedStartLeavesAPlayerThatDoesNothing) {
     LibVlcPlayer player({"--no-such-option-of-vlc"});
     if (player.available()) {

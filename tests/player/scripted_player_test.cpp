@@ -46,6 +46,27 @@ TEST(ScriptedPlayer, ASeekRaisesTheTimeEventOnlyWhileNotPlaying) {
     EXPECT_EQ(player.calls().back(), "seek 12000");
 }
 
+TEST(ScriptedPlayer, EndsAtItsLengthAndASeekThenPausesIt) {
+    ScriptedPlayer player;
+    std::vector<long long> times;
+    player.OnMediaPlayerTimeChanged = [&](long long time) { times.push_back(time); };
+    player.play("/x/a.wav");
+    player.emitLength(3000);
+    player.emitTime(2700);
+    player.emitEnd();
+    EXPECT_EQ(player.state(), PlayerState::Ended);
+    EXPECT_EQ(player.time(), 3000);
+    EXPECT_EQ(times, (std::vector<long long>{2700, 3000}));
+    player.pause();
+    player.resume();
+    EXPECT_EQ(player.state(), PlayerState::Ended);
+    player.setTime(1000);
+    EXPECT_EQ(player.state(), PlayerState::Paused);
+    EXPECT_EQ(times.back(), 1000);
+    player.resume();
+    EXPECT_EQ(player.state(), PlayerState::Playing);
+}
+
 TEST(ScriptedPlayer, RaisesEventsOnlyWhenTheTestEmitsThem) {
     ScriptedPlayer player;
     int openings = 0;
