@@ -102,10 +102,12 @@ public:
     // A file made by appends of whole-line texts and put in place of path whole once done,
     // for a file too large to be held before it is written: it grows in a hidden file beside
     // path, which commit puts in its place as writeLines replaces a file; until then the old
-    // file stays as it was, and one never committed is deleted. An append that fails is cut
-    // off again, as appendLines does. Failures name path. Unsynced, it is put in place
-    // without waiting for the disk: for a file that its run makes anew, such as a report,
-    // which is not worth the wait.
+    // file stays as it was, and one never committed is deleted. The hidden file is named for
+    // path and locked while it grows, so that what a killed program left there is taken
+    // over or deleted by the next replacement of path, while one that another program is
+    // still writing is left alone. An append that fails is cut off again, as appendLines
+    // does. Failures name path. Unsynced, it is put in place without waiting for the disk:
+    // for a file that its run makes anew, such as a report, which is not worth the wait.
     class Replacement {
     public:
         Replacement(const FileSystem& files, const std::string& path, bool synced = true);
@@ -120,6 +122,7 @@ public:
         std::string target_;
         std::string temporary_;
         int fd_ = -1;
+        int lock_ = -1;
         long long size_ = 0;
         bool existed_ = false;
         unsigned owner_ = 0;

@@ -1,16 +1,19 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/file_system_detail.h"
+#include "core/text_hash.h"
 
 namespace tirvo {
 
@@ -28,6 +31,12 @@ constexpr size_t kTemporaryRandom = 6;
 // while a younger one may belong to another instance writing now.
 constexpr time_t kStaleTemporaryAge = 10 * 60;
 constexpr int kMostLinksFollowed = 40;
+// A replacement grows in a hidden file named for its target, ".<name>.tirvo-<n>.tmp", which
+// no random name can take: the next replacement of that file finds what a killed one left.
+// Numbered, so that runs writing the same file at once each have one of their own.
+constexpr std::string_view kAsideMark = ".tirvo-";
+constexpr int kMostAsides = 8;
+constexpr size_t kLongestName = 255;
 
 std::string inFolder(const std::string& folder, std::string_view name) {
     if (folder.empty()) {
@@ -67,6 +76,73 @@ void removeStaleTemporaries(const std::string& folder) {
         }
     }
     ::closedir(dir);
+}
+
+std::string asideName(std::string_view name, int number) {
+    const std::string tail =
+        std::string(kAsideMark) + std::to_string(number) + std::string(kTemporarySuffix);
+    if (1 + name.size() + tail.size() <= kLongestName) {
+        return "." + std::string(name) + tail;
+    }
+    // A name too long to be marked so still gets a hidden file of its own.
+    char hex[16];
+    const auto end = std::to_chars(hex, hex + sizeof hex, hashText(name), 16).ptr;
+    return "." + std::string(hex, end) + tail;
+}
+
+// Whether fd is still the file path names: a run puts its file in place, or removes it,
+// while holding its lock, so a file locked after that is no longer the one named so.
+bool isNamedBy(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens the hidden file at path for this run alone and locks it, a leftover of a killed run
+// cut back to nothing; -1 when another run holds it or it is no plain file of its own.
+// Non-blocking, so that a FIFO of that name cannot hold the run up.
+int claimAside(const std::string& path) {
+    // Another run may put its file in place between the open and the lock, but not often.
+    constexpr int kMostTries = 4;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const int fd = ::open(path.c_str(),
+                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (!isNamedBy(fd, path)) {
+            ::close(fd);
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+            ::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+// Removes the hidden file at path unless a run holds it.
+void removeLeftover(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isNamedBy(fd, path) && ::fstat(fd, &info) == 0 &&
+        S_ISREG(info.st_mode)) {
+        ::unlink(path.c_str());  // a leftover that cannot go harms nothing
+    }
+    ::close(fd);
 }
 
 [[noreturn]] void throwWriteError(const std::string& path, int error, const char* what) {
@@ -482,6 +558,32 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
         mode_ = old.st_mode & 0777;
     }
     removeStaleTemporaries(folder);
+    // The first hidden file of this target that no other run holds; the later ones are
+    // leftovers of killed runs, which go before this one writes.
+    const std::string name = splitPath(target_).second;
+    for (int number = 1; number <= kMostAsides; ++number) {
+        const std::string aside = inFolder(folder, asideName(name, number));
+        if (fd_ >= 0) {
+            removeLeftover(aside);
+            continue;
+        }
+        fd_ = claimAside(aside);
+        if (fd_ >= 0) {
+            temporary_ = aside;
+            // The lock outlives the file's close, until it is renamed into place.
+            lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+            if (lock_ < 0) {
+                const int error = errno;
+                ::unlink(temporary_.c_str());
+                ::close(fd_);
+                throwWriteError(target_, error, "Cannot write file");
+            }
+        }
+    }
+    if (fd_ >= 0) {
+        return;
+    }
+    // Every one held by another run, or none to be had: a random name, as other writes use.
     std::string pattern =
         inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
                              std::string(kTemporarySuffix));
@@ -495,11 +597,15 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
 }
 
 FileSystem::Replacement::~Replacement() {
+    // Removed while still locked, so that no other run has taken it over.
+    if (!committed_ && !temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
     if (fd_ >= 0) {
         ::close(fd_);
     }
-    if (!committed_ && !temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+    if (lock_ >= 0) {
+        ::close(lock_);
     }
 }
 
@@ -537,6 +643,10 @@ void FileSystem::Replacement::commit() {
         throwWriteError(target_, errno, "Cannot write file");
     }
     committed_ = true;
+    if (lock_ >= 0) {
+        ::close(lock_);
+        lock_ = -1;
+    }
     if (!synced_) {
         return;
     }

@@ -1,11 +1,12 @@
 // A report that grows beside the report file and replaces it once finished; the file made by
-// appends that it grows in; the conversion of its lines on the way; lines of parts counted
-// as they are made.
+// appends that it grows in, and what a killed program leaves of it; the conversion of its
+// lines on the way; lines of parts counted as they are made.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/report_text.h"
 #include "tests/support/doubles.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/killed_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -34,6 +36,31 @@ protected:
         dir.write("res/work.}}}", "an earlier report\r\n");
     }
     std::string report() const { return dir.read("res/work.}}}"); }
+    Lines hidden() const {
+        Lines names;
+        for (const auto& name : dir.entries("res")) {
+            if (name.front() == '.') {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+    // A program killed while it replaces res/name, once text is on the disk.
+    bool killedWhileReplacing(const std::string& name, const std::string& text) {
+        return testing::killedWhileRunning([&] {
+            FileSystem::Replacement replacement(files, dir.at("res/" + name), false);
+            replacement.append(text);
+            ::raise(SIGKILL);
+        });
+    }
+    // A part of a report, large beside the room a nearly full disk has left.
+    static std::string part() {
+        std::string text;
+        for (int line = 0; line < 2000; ++line) {
+            text += "    " + std::to_string(line) + "  a line of the report\r\n";
+        }
+        return text;
+    }
 
     TempDir dir;
     FailingFileSystem files;
@@ -146,6 +173,72 @@ TEST_F(ReportAsideTest, OnlyASyncedReplacementWaitsForTheDisk) {
     growing.append("file 1\r\n");
     growing.finish();
     EXPECT_EQ(report(), "file 1\r\n");
+}
+
+// Also for a name that leaves no room to be marked in a hidden name beside it.
+TEST_F(ReportAsideTest, KilledReplacementsLeaveOneHiddenFileThatTheNextOneTakesOver) {
+    const std::string text = part();
+    for (const std::string& name : {std::string("work.}}}"), std::string(251, 'n') + ".txt"}) {
+        SCOPED_TRACE(name.size());
+        for (int kill = 1; kill <= 4; ++kill) {
+            ASSERT_TRUE(killedWhileReplacing(name, text));
+            EXPECT_EQ(hidden().size(), 1u) << kill;
+        }
+        // Room for the files in place, one more such part and a little.
+        long long used = 0;
+        for (const auto& entry : dir.entries("res")) {
+            if (entry.front() != '.') {
+                used += static_cast<long long>(dir.read("res/" + entry).size());
+            }
+        }
+        files.holdAtMost(dir.at("res"), used + static_cast<long long>(text.size()) + 100);
+        FileSystem::Replacement next(files, dir.at("res/" + name), false);
+        next.append(text);
+        next.commit();
+        files.failNothing();
+        EXPECT_EQ(dir.read("res/" + name), text);
+        EXPECT_EQ(hidden(), Lines{});
+    }
+}
+
+// Another program's replacement of the same file, still being written, is neither taken over
+// nor removed; nor is what a killed one left beside another file.
+TEST_F(ReportAsideTest, AHiddenFileThatIsStillBeingWrittenStays) {
+    FileSystem::Replacement live(files, dir.at("res/work.}}}"), false);
+    live.append("live 1\r\n");
+    ASSERT_TRUE(killedWhileReplacing("work.}}}", part()));
+    ASSERT_TRUE(killedWhileReplacing("other.txt", part()));
+    EXPECT_EQ(hidden().size(), 3u);
+    {
+        FileSystem::Replacement next(files, dir.at("res/work.}}}"), false);
+        next.append("next\r\n");
+        next.commit();
+    }
+    EXPECT_EQ(report(), "next\r\n");
+    EXPECT_EQ(hidden().size(), 2u);
+    live.append("live 2\r\n");
+    live.commit();
+    EXPECT_EQ(report(), "live 1\r\nlive 2\r\n");
+    EXPECT_EQ(hidden().size(), 1u);
+}
+
+// Two programs killed while both replaced the file leave a hidden file each; the next
+// replacement takes over one and removes the other.
+TEST_F(ReportAsideTest, WhatProgramsKilledWhileWritingAtOnceLeftGoesWithTheNext) {
+    ASSERT_TRUE(testing::killedWhileRunning([this] {
+        FileSystem::Replacement first(files, dir.at("res/work.}}}"), false);
+        first.append(part());
+        if (killedWhileReplacing("work.}}}", part())) {
+            ::raise(SIGKILL);
+        }
+    }));
+    EXPECT_EQ(hidden().size(), 2u);
+    FileSystem::Replacement next(files, dir.at("res/work.}}}"), false);
+    next.append("next\r\n");
+    EXPECT_EQ(hidden().size(), 1u);
+    next.commit();
+    EXPECT_EQ(report(), "next\r\n");
+    EXPECT_EQ(hidden(), Lines{});
 }
 
 // Each line through ToUtf8, as the reports that convert every line save them.

@@ -1,10 +1,12 @@
 // The three linkage runs write their report as it grows: one data file's part at a time, in
 // pieces of whole lines, beside the report file, which the report replaces once the run is
 // through. A write that fails stops the run before any sequence code is written and leaves
-// the earlier report as it was.
+// the earlier report as it was. A run that is killed leaves at most one hidden file, which
+// the next run takes over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -22,6 +24,7 @@
 #include "linkages/speaker_comparison_window.h"
 #include "tests/support/doubles.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/killed_run.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +34,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The disk, watched: each write of the report file with what ReportLines held as it was
-// made, and the nth write of the report failing as on a full disk.
+// made, the nth write of the report failing as on a full disk, or the program killed once
+// the nth is on the disk.
 class WatchedDisk : public FailingFileSystem {
 public:
     struct Write {
@@ -43,6 +47,7 @@ public:
         failing_ = nth;
         kept_ = keptBytes;
     }
+    void killAfterReportWrite(int nth) { killing_ = nth; }
     mutable std::vector<Write> writes;
 
 protected:
@@ -51,6 +56,13 @@ protected:
             return FailingFileSystem::putBytes(fd, bytes, path);
         }
         writes.push_back({std::string(bytes), run_.ReportLines.size()});
+        if (static_cast<int>(writes.size()) == killing_) {
+            const int error = FailingFileSystem::putBytes(fd, bytes, path);
+            if (error == 0) {
+                ::raise(SIGKILL);
+            }
+            return error;
+        }
         if (static_cast<int>(writes.size()) != failing_) {
             return FailingFileSystem::putBytes(fd, bytes, path);
         }
@@ -63,6 +75,7 @@ protected:
 private:
     const RunState& run_;
     int failing_ = 0;
+    int killing_ = 0;
     size_t kept_ = 0;
 };
 
@@ -150,6 +163,22 @@ protected:
             files.push_back(name + ":" + dir.read("s/cod/" + name));
         }
         return files;
+    }
+
+    // The project's code folder as the test data has it.
+    void copyProject() {
+        std::filesystem::remove_all(dir.at("s/cod"));
+        std::filesystem::copy(std::string(TIRVO_TEST_DATA_DIR) + "/" + GetParam().project + "/cod",
+                              dir.at("s/cod"));
+    }
+    Lines hiddenResults() const {
+        Lines hidden;
+        for (const auto& name : dir.entries("s/res")) {
+            if (name.front() == '.') {
+                hidden.push_back(name);
+            }
+        }
+        return hidden;
     }
 
     // A data file whose part of the report is many times the piece it is written in: 6,000
@@ -247,6 +276,42 @@ TEST_P(LinkageReportGrowth, AFullDiskStopsTheRunBeforeAnySequenceCodeAndKeepsThe
         EXPECT_TRUE(starter.starts().empty());
         EXPECT_TRUE(run.ReportLines.empty());
     }
+}
+
+// Killed again and again, each time once part of its report is on the disk, a run leaves no
+// more than one hidden file; the run after that needs room for its report and little more.
+TEST_P(LinkageReportGrowth, KilledRunsLeaveOneHiddenReportAndTheNextRunRoomForItsOwn) {
+    useLongDataFile();
+    press();
+    ASSERT_EQ(starter.starts().size(), 1u);
+    const std::string whole = report();
+    const int reportWrites = static_cast<int>(disk.writes.size());
+    ASSERT_GT(reportWrites, 3);
+    std::filesystem::remove(dir.at("s/res/work.}}}"));
+
+    for (int kill = 1; kill <= 6; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        copyProject();
+        useLongDataFile();
+        disk.writes.clear();
+        disk.killAfterReportWrite(1 + (kill - 1) % (reportWrites - 1));
+        ASSERT_TRUE(killedWhileRunning([this] { press(); }));
+        EXPECT_FALSE(dir.exists("s/res/work.}}}"));
+        EXPECT_LE(hiddenResults().size(), 1u);
+    }
+
+    copyProject();
+    useLongDataFile();
+    disk.writes.clear();
+    disk.killAfterReportWrite(0);
+    disk.holdAtMost(dir.at("s/res"), static_cast<long long>(whole.size()) + 4096);
+    press();
+    EXPECT_TRUE(std::none_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& shown) {
+        return shown.kind == ScriptedDialogs::Kind::ErrorBox;
+    }));
+    EXPECT_EQ(starter.starts().size(), 2u);
+    EXPECT_EQ(report(), whole);
+    EXPECT_EQ(dir.entries("s/res"), Lines{"work.}}}"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LinkageReportGrowth, ::testing::ValuesIn(kRuns),
