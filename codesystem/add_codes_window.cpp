@@ -152,6 +152,7 @@ void Tf_multco::entryb_okClick() {
     CodesAdder adder(e_codeentry.Text(), codes);
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
+    const TimesCounted times(files_, run_.CodDir, catalog);
     std::unordered_set<std::string> seen;
     for (const auto& entry : catalog) {
         const std::string path = files_.resolve(codeFilePath(run_.CodDir, entry));
@@ -160,7 +161,7 @@ void Tf_multco::entryb_okClick() {
             continue;
         }
         TextFile file = files_.readText(path);
-        adder.addTo(file.lines, [&](const std::string& lastStart) {
+        adder.addTo(file.lines, times.of(path), [&](const std::string& lastStart) {
             dialogs_.message(OwnTexts::kManyCodingsAtOneStart + "\r" + entry + ": " + lastStart);
         });
         ListBox1.setItems(std::move(file.lines));

@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "projectfiles/code_file.h"
+#include "projectfiles/master_code_file.h"
 
 namespace tirvo {
 
@@ -23,11 +24,10 @@ std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const st
                                     });
 }
 
-void addChangedCodeFiles(
-    FileBatch& batch, const FileSystem& files, const std::string& codDir,
-    const std::vector<std::string>& catalog,
-    const std::function<std::vector<std::string>(const std::vector<std::string>&)>& change,
-    const std::function<void(int percent)>& progress) {
+void addChangedCodeFiles(FileBatch& batch, const FileSystem& files, const std::string& codDir,
+                         const std::vector<std::string>& catalog, const CodeFileChange& change,
+                         const std::function<void(int percent)>& progress) {
+    const TimesCounted times(files, codDir, catalog);
     std::unordered_set<std::string> seen;
     const int count = static_cast<int>(catalog.size());
     for (int i = 0; i < count; ++i) {
@@ -37,7 +37,7 @@ void addChangedCodeFiles(
         }
         TextFile file = files.readText(path);
         const std::string backup = CodeBackupFile::pathOf(path);
-        std::vector<std::string> changed = change(file.lines);
+        std::vector<std::string> changed = change(file.lines, times.of(path));
         batch.add(backup, [&files, backup, file = std::move(file), progress,
                            percent = progressPercent(i, count)] {
             progress(percent);

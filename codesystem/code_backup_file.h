@@ -23,12 +23,13 @@ std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const st
                                                const std::vector<std::string>& catalog);
 
 // Each code file of the catalog, once even where data files share it, added to batch: its
-// backup, then the lines change makes of it. progress is told the percent of the run as each
+// backup, then the lines change makes of it. change is told too how often the master code
+// file counts that file (TimesCounted). progress is told the percent of the run as each
 // backup is written, since the writes take the time.
-void addChangedCodeFiles(
-    FileBatch& batch, const FileSystem& files, const std::string& codDir,
-    const std::vector<std::string>& catalog,
-    const std::function<std::vector<std::string>(const std::vector<std::string>&)>& change,
-    const std::function<void(int percent)>& progress);
+using CodeFileChange =
+    std::function<std::vector<std::string>(const std::vector<std::string>& lines, int times)>;
+void addChangedCodeFiles(FileBatch& batch, const FileSystem& files, const std::string& codDir,
+                         const std::vector<std::string>& catalog, const CodeFileChange& change,
+                         const std::function<void(int percent)>& progress);
 
 }  // namespace tirvo

@@ -115,7 +115,8 @@ CodesAdder::CodesAdder(std::string baseCode, std::vector<std::string> codes)
       alreadyHeld_(codes_.size(), 0),
       held_(codes_.size(), 0) {}
 
-std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const Warning& warning) {
+std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, int times,
+                                         const Warning& warning) {
     std::vector<long long> added(codes_.size(), 0);
     const int most = kCodingsAtOneStart - static_cast<int>(codes_.size());
     // Only the lines as read: lines this run adds twice (a base code twice at one start)
@@ -136,12 +137,12 @@ std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const 
             for (size_t field = 0; field < codes_.size(); ++field) {
                 std::string line = positions + codes_[field];
                 if (before.contains(line)) {
-                    ++alreadyHeld_[field];
+                    alreadyHeld_[field] += times;
                     continue;
                 }
                 lines.push_back(std::move(line));
                 ++added[field];
-                ++added_[field];
+                added_[field] += times;
                 ++after[lastStart_];
             }
         }
@@ -153,7 +154,7 @@ std::vector<long long> CodesAdder::addTo(std::vector<std::string>& lines, const 
         }
     }
     for (size_t field = 0; field < codes_.size(); ++field) {
-        held_[field] += linesWithCode(lines, codes_[field]);
+        held_[field] += times * linesWithCode(lines, codes_[field]);
     }
     return added;
 }

@@ -44,7 +44,9 @@ public:
     CodesAdder(std::string baseCode, std::vector<std::string> codes);
 
     // Adds to lines (appended, not sorted); returns the number of lines added for each code.
-    std::vector<long long> addTo(std::vector<std::string>& lines, const Warning& warning);
+    // The master code file counts the file times over (data files that share it).
+    std::vector<long long> addTo(std::vector<std::string>& lines, int times,
+                                 const Warning& warning);
 
     // The master entries with each code's entry raised by its count of base codings, or a
     // new entry for it; sorted like a code file. Where the files held some of the lines

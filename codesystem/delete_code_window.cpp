@@ -97,7 +97,7 @@ void Tf_delcod::b_okClick() {
     FileBatch batch(files_);
     addChangedCodeFiles(
         batch, files_, run_.CodDir, catalog_,
-        [&gone](const std::vector<std::string>& lines) { return withoutCode(lines, gone); },
+        [&gone](const std::vector<std::string>& lines, int) { return withoutCode(lines, gone); },
         [this](int percent) { PB1.setPosition(percent); });
     const int count = static_cast<int>(catalog_.size());
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);

@@ -38,7 +38,7 @@ std::vector<std::string> masterAfterAdding(std::vector<std::string> masterLines,
 class ExactCodeCount {
 public:
     // A code file that several data files share counts times over.
-    void addCodeFile(const std::vector<std::string>& lines, int times = 1);
+    void addCodeFile(const std::vector<std::string>& lines, int times);
     // The master lines, sorted like a code file.
     std::vector<std::string> masterLines() const { return tally_.masterLines(); }
 

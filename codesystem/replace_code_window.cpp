@@ -160,8 +160,9 @@ void Tf_repco::b_OKClick() {
     long long replaced = 0;
     addChangedCodeFiles(
         batch, files_, run_.CodDir, catalog_,
-        [&](std::vector<std::string> lines) {
-            replaced += replaceCode(lines, oldCode, newCode);
+        [&](std::vector<std::string> lines, int times) {
+            // The master entry counts a shared code file's lines for each of its data files.
+            replaced += times * replaceCode(lines, oldCode, newCode);
             return lines;
         },
         [this](int percent) { Gauge1.setPosition(percent); });

@@ -108,12 +108,14 @@ SavedStateRegister::Entry SavedStateRegister::read(const FileSystem& files,
 
 std::optional<int> SavedStateRegister::runNumberOf(std::string_view registerFileName) {
     const std::string digits = copyText(registerFileName, 6, 2);
-    const int number = toInt(digits);
+    if (isTwoDigits(digits)) {
+        return toInt(digits);
+    }
     // A run numbered -2 after "-3" would name its states so that its undo finds none.
-    if (!isTwoDigits(digits)) {
+    if (tryToInt(trim(digits))) {
         return std::nullopt;
     }
-    return number;
+    return toInt(digits);
 }
 
 std::optional<int> nextRunNumber(const std::vector<std::string>& registerFiles,

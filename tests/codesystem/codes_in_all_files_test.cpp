@@ -50,7 +50,7 @@ TEST(CodesInAllFiles, DeletingRemovesTheEntriesOfTheTrimmedCode) {
 TEST(CodesInAllFiles, AddedCodesKeepTheirBlanksAndThePositionsOfTheBaseCode) {
     CodesAdder adder("Joy", {" Delight ", "Zeal"});
     Lines lines{"    1    2Joy", "    3    4Fear", "    1    2Joy"};
-    const auto added = adder.addTo(lines, [](const std::string&) { FAIL(); });
+    const auto added = adder.addTo(lines, 1, [](const std::string&) { FAIL(); });
     EXPECT_EQ(added, (std::vector<long long>{2, 2}));
     EXPECT_EQ(lines,
               (Lines{"    1    2Joy", "    3    4Fear", "    1    2Joy", "    1    2 Delight ",
@@ -71,7 +71,7 @@ TEST(CodesInAllFiles, TooManyCodingsAtOneStartAreWarnedOf) {
     lines.push_back("    5    6Fear");
     std::vector<std::string> warnings;
     CodesAdder adder("Joy", {"A", "B", "C"});
-    adder.addTo(lines, [&](const std::string& start) { warnings.push_back(start); });
+    adder.addTo(lines, 1, [&](const std::string& start) { warnings.push_back(start); });
     // Beside three added codes 37 codings may follow at one start: 40 follow the match,
     // then 39 and 38 the lines after it.
     EXPECT_EQ(warnings, (Lines(3, "    1")));

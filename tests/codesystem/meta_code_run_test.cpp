@@ -64,8 +64,8 @@ TEST(MetaCodeRun, AnAddRunRaisesTheEntryOfExactlyTheMetaCodeOrAppendsOne) {
 
 TEST(MetaCodeRun, TheRecountCountsEveryLineByItsUntrimmedCode) {
     ExactCodeCount count;
-    count.addCodeFile({"    1    2Joy", "    3    4Joy", "    5    6joy", "    7    8Joy "});
-    count.addCodeFile({"    1    2Joy", "    1    2"});
+    count.addCodeFile({"    1    2Joy", "    3    4Joy", "    5    6joy", "    7    8Joy "}, 1);
+    count.addCodeFile({"    1    2Joy", "    1    2"}, 1);
     EXPECT_EQ(count.masterLines(), (Lines{"|1", "Joy |1", "joy|1", "Joy|3"}));
 }
 

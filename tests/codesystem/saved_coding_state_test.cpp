@@ -19,7 +19,7 @@ TEST(SavedCodingState, NamesFollowTheRunAndTheCodeFile) {
     EXPECT_EQ(SavedStateRegister::runNumberOf("$$mco07talk 1.mco"), 7);
     EXPECT_THROW(SavedStateRegister::runNumberOf("$$mcoxytalk.mco"), ConversionError);
     // Numbers no run of the program carries.
-    for (const char* name : {"$$mco-3a.mco", "$$mco+3a.mco", "$$mco 3a.mco"}) {
+    for (const char* name : {"$$mco-3a.mco", "$$mco+3a.mco", "$$mco 3a.mco", "$$mco7 a.mco"}) {
         EXPECT_EQ(SavedStateRegister::runNumberOf(name), std::nullopt) << name;
     }
 }

@@ -1,14 +1,17 @@
 // Two data files of a project that share one code file (a.mp3 and a.wav both code into
-// a.tco): every way of counting the master code file counts that file once for each of them,
-// so that no later rebuild changes what an earlier one wrote.
+// a.tco): every way of counting the master code file, and of editing its entries, counts
+// that file once for each of them, so that no later rebuild changes what an earlier one
+// wrote.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+#include "codesystem/add_codes_window.h"
 #include "codesystem/master_rebuild_window.h"
 #include "codesystem/meta_code_undo_window.h"
 #include "codesystem/meta_code_window.h"
+#include "codesystem/replace_code_window.h"
 #include "coding/coding_window.h"
 #include "player/scripted_player.h"
 #include "tests/codesystem/codesystem_fixture.h"
@@ -59,6 +62,23 @@ struct SharedCodeFileProject {
         window.flb.userClick(window.flb.indexOf("study.nam"));
         window.bb_OK.click();
     }
+    void replaceCode(const std::string& oldCode, const std::string& newCode) {
+        Tf_repco window(run, dialogs, files);
+        window.shown();
+        window.e_find.doubleClick();
+        window.holmc.userClick(window.holmc.indexOf(oldCode));
+        window.e_replace.doubleClick();
+        window.e_replace.userEdit(newCode);
+        dialogs.answer(Answer::Yes);
+        window.b_OK.click();
+    }
+    void addCodes(const std::string& baseCode, const std::string& added) {
+        Tf_multco window(run, dialogs, files);
+        window.shown();
+        window.mc_Box.userClick(window.mc_Box.indexOf(baseCode));
+        window.mult1_e.userEdit(added);
+        window.entryb_ok.click();
+    }
     // The rebuild that follows every save in the coding window.
     void codingWindowRebuild() {
         ScriptedWindowHost host;
@@ -91,6 +111,19 @@ TEST(SharedCodeFileCount, EveryCountCountsTheSharedFileForEachOfItsDataFiles) {
         {"an add run",
          [](auto& t) { t.metaCodeRun(Tf_metaco::kAddMode); },
          {"Fear|2", "Joy|2", "M|2"}},
+        {"a code replaced in all files",
+         [](auto& t) { t.replaceCode("Joy", "Fun"); },
+         {"Fear|2", "Fun|2"}},
+        {"codes added in all files",
+         [](auto& t) { t.addCodes("Joy", "Bliss"); },
+         {"Bliss|2", "Fear|2", "Joy|2"}},
+        {"codes added again after a run killed before its master code file",
+         [](auto& t) {
+             t.dir.write("s/cod/a.tco",
+                         crlf({"    1    2Bliss", "    1    2Joy", "    3    4Fear"}));
+             t.addCodes("Joy", "Bliss");
+         },
+         {"Bliss|2", "Fear|2", "Joy|2"}},
         {"a replace run undone",
          [](auto& t) {
              t.metaCodeRun(Tf_metaco::kReplaceMode);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/own_texts.h"
 
 namespace tirvo {
@@ -30,6 +32,19 @@ TEST(Names, AFileNameMustStayOneNameInOneFolder) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fileNameProblem(c.name), c.problem) << c.name;
+    }
+}
+
+TEST(Names, ATypedNameIsCheckedAsTypedBeforeItIsCutAtItsFirstDot) {
+    const std::pair<const char*, std::string> cases[] = {
+        {" .x", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
+        {"  ", OwnTexts::kNameEmpty},
+        {"a.b/c", OwnTexts::kNameWithSeparator},
+        {" name.old ", ""},
+    };
+    for (const auto& [typed, problem] : cases) {
+        EXPECT_EQ(typedNameProblem(typed), problem) << typed;
     }
 }
 

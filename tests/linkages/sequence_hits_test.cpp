@@ -48,6 +48,16 @@ TEST(SequenceHits, MakeTheLinesOfTheirFieldsInTheOrderAdded) {
     }
 }
 
+TEST(SequenceHits, TakeFieldsWithoutAnyBytes) {
+    // An empty view may point nowhere at all, as a field cut from no line does.
+    SequenceHits hits;
+    hits.add(std::string_view{}, std::string_view{});
+    hits.add("    5", std::string_view{});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits.fields(0), "");
+    EXPECT_EQ(hits.fields(1), "    5");
+}
+
 TEST(SequenceHits, KeepEachOnceInTheOrderOfTheirFields) {
     struct Case {
         const char* name;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/file_system.h"
+#include "tests/support/temp_dir.h"
+
 namespace tirvo {
 namespace {
 
@@ -63,6 +66,22 @@ TEST(FirstOccurrenceCount, KeepsTheOrderInWhichCodesFirstOccur) {
     // Every line counts here, and a code with blanks is counted apart but shown trimmed.
     EXPECT_EQ(countCodesInFirstOccurrenceOrder({"Anger ", "Anger", "Anger", "@"}),
               (Lines{"Anger|1", "Anger|2"}));
+}
+
+TEST(CountedCodeFiles, EachDataFileCountsItsCodeFileEntriesEqualButForCaseOnce) {
+    testing::TempDir dir;
+    dir.write("a.tco", "");
+    dir.write("b.tco", "");
+    const Lines catalog{"a.mp3", "b.mp3", "A.MP3", "a.wav", "c.mp3"};
+    EXPECT_EQ(entriesCounted(catalog), (Lines{"a.mp3", "b.mp3", "a.wav", "c.mp3"}));
+    const FileSystem files;
+    const TimesCounted times(files, dir.path(), catalog);
+    const auto timesOf = [&](const char* name) { return times.of(files.resolve(dir.at(name))); };
+    EXPECT_EQ(timesOf("a.tco"), 2);
+    EXPECT_EQ(timesOf("b.tco"), 1);
+    // A code file that does not exist yet counts once it does; one no entry names never.
+    EXPECT_EQ(timesOf("c.tco"), 1);
+    EXPECT_EQ(timesOf("d.tco"), 0);
 }
 
 TEST(MasterCodeLine, IsReadUpToTheFirstBar) {
