@@ -49,6 +49,20 @@ inline std::string dataDir(const std::string& name) {
     return std::string(TIRVO_TEST_DATA_DIR) + "/" + name;
 }
 
+// The run state of an installation s/ (prg, cod, mco, res) of dir with the project open.
+inline RunState runIn(const TempDir& dir, const std::string& project) {
+    RunState run;
+    run.ProjectName = project;
+    run.ProjectFileName = project;
+    run.FileCatalogName = project + ".nam";
+    run.RootDir = dir.at("s");
+    run.CodDir = dir.at("s/cod");
+    run.McoDir = dir.at("s/mco");
+    run.ResDir = dir.at("s/res");
+    run.PrgDir = dir.at("s/prg");
+    return run;
+}
+
 // An installation s/ (prg, cod, mco, res) with the project "p" open; the code folder is
 // the one of data/project unless a test writes its own.
 class CodeSystemTest : public ::testing::Test {
@@ -58,14 +72,7 @@ protected:
             dir.makeFolder(folder);
         }
         std::filesystem::copy(dataDir("project/cod"), dir.at("s/cod"));
-        run.ProjectName = "p";
-        run.ProjectFileName = "p";
-        run.FileCatalogName = "p.nam";
-        run.RootDir = dir.at("s");
-        run.CodDir = dir.at("s/cod");
-        run.McoDir = dir.at("s/mco");
-        run.ResDir = dir.at("s/res");
-        run.PrgDir = dir.at("s/prg");
+        run = runIn(dir, "p");
     }
 
     // The installation's files, without the program folder's.

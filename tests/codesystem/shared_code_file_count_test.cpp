@@ -27,14 +27,7 @@ struct SharedCodeFileProject {
         for (const char* folder : {"s/prg", "s/cod", "s/mco", "s/res"}) {
             dir.makeFolder(folder);
         }
-        run.ProjectName = "study";
-        run.ProjectFileName = "study";
-        run.FileCatalogName = "study.nam";
-        run.RootDir = dir.at("s");
-        run.CodDir = dir.at("s/cod");
-        run.McoDir = dir.at("s/mco");
-        run.ResDir = dir.at("s/res");
-        run.PrgDir = dir.at("s/prg");
+        run = runIn(dir, "study");
         dir.write("s/prg/tirvo8.ini", crlf({"1", "text", "study"}));
         dir.write("s/cod/study.nam", crlf({"a.mp3", "a.wav"}));
         dir.write("s/cod/a.tco", crlf({"    1    2Joy", "    3    4Fear"}));
