@@ -146,11 +146,11 @@ Version7Conversion convertFile(const std::vector<std::string>& lines,
     }
     auto& refused = result.refusedCodes;
     for (const auto& line : lines) {
-        const std::string code = layout.codeOf(line);
-        if (!holdsSeparator(code)) {
+        // The code as it would be written: a byte of a UTF-16 character is no separator.
+        std::string shown = ToUtf8(layout.codeOf(line));
+        if (!holdsSeparator(shown)) {
             continue;
         }
-        std::string shown = ToUtf8(code);
         if (std::find(refused.begin(), refused.end(), shown) == refused.end()) {
             refused.push_back(std::move(shown));
         }

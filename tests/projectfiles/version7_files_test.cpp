@@ -265,6 +265,14 @@ TEST(Version7Files, ACodeWithASeparatorLeavesItsFileUnconverted) {
     }
 }
 
+TEST(Version7Files, AByteOfAUtf16CodeIsNoSeparator) {
+    // U+7C73 is 73 7C in UTF-16LE: a "|" byte, but no "|" in the code written.
+    const Version7Conversion result =
+        convertVersion7CodeFile({aligned("1", 10) + aligned("2", 10) + "\xFF\xFE\x73\x7C"});
+    EXPECT_EQ(result.outcome, Outcome::Converted);
+    EXPECT_EQ(result.lines, (Lines{"    1    2\xE7\xB1\xB3"}));
+}
+
 TEST(Version7ProjectFile, NamesTheProjectAndItsCatalog) {
     testing::TempDir dir;
     FileSystem files;
