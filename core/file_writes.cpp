@@ -79,15 +79,21 @@ void removeStaleTemporaries(const std::string& folder) {
 }
 
 std::string asideName(std::string_view name, int number) {
-    const std::string tail =
-        std::string(kAsideMark) + std::to_string(number) + std::string(kTemporarySuffix);
+    std::string tail(kAsideMark);
+    tail += std::to_string(number);
+    tail += kTemporarySuffix;
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string aside(".");
     if (1 + name.size() + tail.size() <= kLongestName) {
-        return "." + std::string(name) + tail;
+        aside += name;
+    } else {
+        // A name too long to be marked so still gets a hidden file of its own.
+        char hex[16];
+        const auto end = std::to_chars(hex, hex + sizeof hex, hashText(name), 16).ptr;
+        aside.append(hex, end);
     }
-    // A name too long to be marked so still gets a hidden file of its own.
-    char hex[16];
-    const auto end = std::to_chars(hex, hex + sizeof hex, hashText(name), 16).ptr;
-    return "." + std::string(hex, end) + tail;
+    aside += tail;
+    return aside;
 }
 
 // Whether fd is still the file path names: a run puts its file in place, or removes it,
