@@ -1,7 +1,5 @@
 #include "codesystem/add_codes_window.h"
 
-#include <unordered_set>
-
 #include "codesystem/codes_in_all_files.h"
 #include "core/collation.h"
 #include "core/file_batch.h"
@@ -9,6 +7,7 @@
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "projectfiles/catalog_code_files.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
@@ -152,17 +151,17 @@ void Tf_multco::entryb_okClick() {
     CodesAdder adder(e_codeentry.Text(), codes);
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
-    const TimesCounted times(files_, run_.CodDir, catalog);
-    std::unordered_set<std::string> seen;
-    for (const auto& entry : catalog) {
-        const std::string path = files_.resolve(codeFilePath(run_.CodDir, entry));
+    const CatalogCodeFiles codeFiles(files_, run_.CodDir, catalog);
+    for (size_t entry = 0; entry < catalog.size(); ++entry) {
+        const std::string& path = codeFiles.path(entry);
         // A recording not coded yet has nothing to add to.
-        if (!files_.fileExists(path) || !seen.insert(path).second) {
+        if (!files_.fileExists(path) || !codeFiles.first(entry)) {
             continue;
         }
         TextFile file = files_.readText(path);
-        adder.addTo(file.lines, times.of(path), [&](const std::string& lastStart) {
-            dialogs_.message(OwnTexts::kManyCodingsAtOneStart + "\r" + entry + ": " + lastStart);
+        adder.addTo(file.lines, codeFiles.timesCounted(entry), [&](const std::string& lastStart) {
+            dialogs_.message(OwnTexts::kManyCodingsAtOneStart + "\r" + catalog[entry] + ": " +
+                             lastStart);
         });
         ListBox1.setItems(std::move(file.lines));
         file.lines = ListBox1.Items();

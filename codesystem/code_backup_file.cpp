@@ -1,10 +1,8 @@
 #include "codesystem/code_backup_file.h"
 
-#include <unordered_set>
-
 #include "core/strings.h"
+#include "projectfiles/catalog_code_files.h"
 #include "projectfiles/code_file.h"
-#include "projectfiles/master_code_file.h"
 
 namespace tirvo {
 
@@ -27,17 +25,17 @@ std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const st
 void addChangedCodeFiles(FileBatch& batch, const FileSystem& files, const std::string& codDir,
                          const std::vector<std::string>& catalog, const CodeFileChange& change,
                          const std::function<void(int percent)>& progress) {
-    const TimesCounted times(files, codDir, catalog);
-    std::unordered_set<std::string> seen;
+    const CatalogCodeFiles codeFiles(files, codDir, catalog);
     const int count = static_cast<int>(catalog.size());
     for (int i = 0; i < count; ++i) {
-        const std::string path = files.resolve(codeFilePath(codDir, catalog[i]));
-        if (!files.fileExists(path) || !seen.insert(path).second) {
+        const std::string& path = codeFiles.path(static_cast<size_t>(i));
+        if (!files.fileExists(path) || !codeFiles.first(static_cast<size_t>(i))) {
             continue;
         }
         TextFile file = files.readText(path);
         const std::string backup = CodeBackupFile::pathOf(path);
-        std::vector<std::string> changed = change(file.lines, times.of(path));
+        std::vector<std::string> changed =
+            change(file.lines, codeFiles.timesCounted(static_cast<size_t>(i)));
         batch.add(backup, [&files, backup, file = std::move(file), progress,
                            percent = progressPercent(i, count)] {
             progress(percent);

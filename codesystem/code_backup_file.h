@@ -24,7 +24,7 @@ std::optional<EntryPair> entriesSharingABackup(const FileSystem& files, const st
 
 // Each code file of the catalog, once even where data files share it, added to batch: its
 // backup, then the lines change makes of it. change is told too how often the master code
-// file counts that file (TimesCounted). progress is told the percent of the run as each
+// file counts that file (CatalogCodeFiles). progress is told the percent of the run as each
 // backup is written, since the writes take the time.
 using CodeFileChange =
     std::function<std::vector<std::string>(const std::vector<std::string>& lines, int times)>;

@@ -1,7 +1,6 @@
 #include "codesystem/meta_code_undo_window.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "codesystem/meta_code_definition.h"
 #include "codesystem/meta_code_run.h"
@@ -10,6 +9,7 @@
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "projectfiles/catalog_code_files.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
@@ -150,23 +150,23 @@ void Tf_appm::OKBtnClick() {
     // leaves every code file as it was.
     FileBatch batch(files_);
     ExactCodeCount master;
-    const TimesCounted times(files_, run_.CodDir, catalog_);
-    std::unordered_set<std::string> seen;
-    for (const auto& entry : catalog_) {
-        const std::string codeFile = files_.resolve(codeFilePath(run_.CodDir, entry));
-        if (!seen.insert(codeFile).second) {
+    const CatalogCodeFiles codeFiles(files_, run_.CodDir, catalog_);
+    for (size_t entry = 0; entry < catalog_.size(); ++entry) {
+        if (!codeFiles.first(entry)) {
             continue;
         }
-        const std::string state = statePath(entry);
+        const std::string& codeFile = codeFiles.path(entry);
+        const int times = codeFiles.timesCounted(entry);
+        const std::string state = statePath(catalog_[entry]);
         if (!files_.fileExists(state)) {
             dialogs_.message(MessageTexts[18]);
             if (files_.fileExists(codeFile)) {
-                master.addCodeFile(files_.readLines(codeFile), times.of(codeFile));
+                master.addCodeFile(files_.readLines(codeFile), times);
             }
             continue;
         }
         std::vector<std::string> lines = files_.readLines(state);
-        master.addCodeFile(lines, times.of(codeFile));
+        master.addCodeFile(lines, times);
         batch.add(codeFile, [this, codeFile, lines = std::move(lines)] {
             files_.writeLines(codeFile, lines, TextEncoding::Utf8);
         });

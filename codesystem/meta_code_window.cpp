@@ -1,7 +1,5 @@
 #include "codesystem/meta_code_window.h"
 
-#include <unordered_set>
-
 #include "codesystem/codes_in_all_files.h"
 #include "codesystem/meta_code_definition.h"
 #include "codesystem/meta_code_run.h"
@@ -11,6 +9,7 @@
 #include "core/own_texts.h"
 #include "core/strings.h"
 #include "core/text_table.h"
+#include "projectfiles/catalog_code_files.h"
 #include "projectfiles/code_file.h"
 #include "projectfiles/file_catalog.h"
 #include "projectfiles/master_code_file.h"
@@ -147,22 +146,21 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);
     ExactCodeCount master;
-    const TimesCounted times(files_, run_.CodDir, catalog_);
-    std::unordered_set<std::string> seen;
+    const CatalogCodeFiles codeFiles(files_, run_.CodDir, catalog_);
     bool registered = false;
-    for (const auto& entry : catalog_) {
-        const std::string path = files_.resolve(codeFilePath(run_.CodDir, entry));
+    for (size_t entry = 0; entry < catalog_.size(); ++entry) {
+        const std::string& path = codeFiles.path(entry);
         if (!files_.fileExists(path)) {
             dialogs_.message(MessageTexts[81] + "??");
             continue;
         }
         // Data files that share a code file save and change it once.
-        if (!seen.insert(path).second) {
+        if (!codeFiles.first(entry)) {
             continue;
         }
         TextFile file = files_.readText(path);
         const std::string stateName =
-            SavedCodingState::fileName(prefix, SavedCodingState::baseOf(entry));
+            SavedCodingState::fileName(prefix, SavedCodingState::baseOf(catalog_[entry]));
         batch.add(FileSystem::join(run_.McoDir, stateName),
                   [this, stateName, state = SavedCodingState::stateLines(file.lines)] {
                       files_.writeLines(FileSystem::join(run_.McoDir, stateName), state);
@@ -178,7 +176,7 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
             });
         }
         file.lines = replaceByMetaCode(std::move(file.lines), listed, metaCode);
-        master.addCodeFile(file.lines, times.of(path));
+        master.addCodeFile(file.lines, codeFiles.timesCounted(entry));
         batch.add(path, [this, path, file = std::move(file)] { files_.writeText(path, file); });
     }
     const std::string masterFile = masterPath();
@@ -192,23 +190,22 @@ void Tf_metaco::replaceRun(int number, const std::string& metaCode) {
 void Tf_metaco::addRun(const std::string& metaCode) {
     const std::vector<std::string> listed = ListBox2.Items();
     FileBatch batch(files_);
-    const TimesCounted times(files_, run_.CodDir, catalog_);
-    std::unordered_set<std::string> seen;
+    const CatalogCodeFiles codeFiles(files_, run_.CodDir, catalog_);
     long long added = 0;
     long long alreadyHeld = 0;
     long long held = 0;
-    for (const auto& entry : catalog_) {
-        const std::string path = files_.resolve(codeFilePath(run_.CodDir, entry));
+    for (size_t entry = 0; entry < catalog_.size(); ++entry) {
+        const std::string& path = codeFiles.path(entry);
         if (!files_.fileExists(path)) {
             dialogs_.message(MessageTexts[81] + "??");
             continue;
         }
-        if (!seen.insert(path).second) {
+        if (!codeFiles.first(entry)) {
             continue;
         }
         TextFile file = files_.readText(path);
         // The master entry counts a shared code file's lines for each of its data files.
-        const long long fileTimes = times.of(path);
+        const long long fileTimes = codeFiles.timesCounted(entry);
         long long fileHeld = 0;
         added += fileTimes * addMetaCode(file.lines, listed, metaCode, &fileHeld);
         alreadyHeld += fileTimes * fileHeld;

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/file_system_detail.h"
+#include "core/names.h"
 #include "core/text_hash.h"
 
 namespace tirvo {
@@ -36,7 +37,6 @@ constexpr int kMostLinksFollowed = 40;
 // Numbered, so that runs writing the same file at once each have one of their own.
 constexpr std::string_view kAsideMark = ".tirvo-";
 constexpr int kMostAsides = 8;
-constexpr size_t kLongestName = 255;
 
 std::string inFolder(const std::string& folder, std::string_view name) {
     if (folder.empty()) {
@@ -84,7 +84,7 @@ std::string asideName(std::string_view name, int number) {
     tail += kTemporarySuffix;
     // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
     std::string aside(".");
-    if (1 + name.size() + tail.size() <= kLongestName) {
+    if (1 + name.size() + tail.size() <= kFileNameMax) {
         aside += name;
     } else {
         // A name too long to be marked so still gets a hidden file of its own.

@@ -26,28 +26,26 @@ std::string masterCodeOf(std::string_view line) {
     return textBeforeBar(line);
 }
 
-std::vector<std::string> entriesCounted(const std::vector<std::string>& catalog) {
+std::vector<char> entriesTakenForCounting(const std::vector<std::string>& catalog) {
     std::unordered_set<std::string> seen;
+    std::vector<char> taken;
+    taken.reserve(catalog.size());
+    for (const auto& entry : catalog) {
+        taken.push_back(seen.insert(foldCase(entry)).second ? 1 : 0);
+    }
+    return taken;
+}
+
+std::vector<std::string> entriesCounted(const std::vector<std::string>& catalog) {
+    const std::vector<char> taken = entriesTakenForCounting(catalog);
     std::vector<std::string> counted;
     counted.reserve(catalog.size());
-    for (const auto& entry : catalog) {
-        if (seen.insert(foldCase(entry)).second) {
-            counted.push_back(entry);
+    for (size_t entry = 0; entry < catalog.size(); ++entry) {
+        if (taken[entry] != 0) {
+            counted.push_back(catalog[entry]);
         }
     }
     return counted;
-}
-
-TimesCounted::TimesCounted(const FileSystem& files, const std::string& codDir,
-                           const std::vector<std::string>& catalog) {
-    for (const auto& entry : entriesCounted(catalog)) {
-        ++times_[files.resolve(codeFilePath(codDir, entry))];
-    }
-}
-
-int TimesCounted::of(const std::string& resolvedPath) const {
-    const auto found = times_.find(resolvedPath);
-    return found == times_.end() ? 0 : found->second;
 }
 
 void MasterCodeCounter::addCodeFile(const std::vector<std::string>& lines) {

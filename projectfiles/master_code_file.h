@@ -3,10 +3,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "core/file_system.h"
 #include "core/folded_line_set.h"
 #include "core/text_index.h"
 
@@ -23,18 +21,8 @@ std::string masterCodeOf(std::string_view line);
 // counts, in order: entries equal without regard to case name one data file and are taken
 // once, while two data files that share a code file (a.mp3 and a.wav) each count it.
 std::vector<std::string> entriesCounted(const std::vector<std::string>& catalog);
-// How often a rebuild counts each code file, by its resolved path: once for every entry
-// counted that names it, so none for one whose entry differs from an earlier one only in
-// letter case. For runs that read each code file once.
-class TimesCounted {
-public:
-    TimesCounted(const FileSystem& files, const std::string& codDir,
-                 const std::vector<std::string>& catalog);
-    int of(const std::string& resolvedPath) const;
-
-private:
-    std::unordered_map<std::string, int> times_;
-};
+// The same rule as a flag for each entry: nonzero where the entry is taken.
+std::vector<char> entriesTakenForCounting(const std::vector<std::string>& catalog);
 
 // Codings counted by their code, codes apart when they differ in any character.
 class CodeTally {

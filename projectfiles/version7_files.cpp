@@ -146,8 +146,13 @@ Version7Conversion convertFile(const std::vector<std::string>& lines,
     }
     auto& refused = result.refusedCodes;
     for (const auto& line : lines) {
-        // The code as it would be written: a byte of a UTF-16 character is no separator.
-        std::string shown = ToUtf8(layout.codeOf(line));
+        // A separator written has its byte in the code read, but a byte of a UTF-16
+        // character is no separator: the code as it would be written decides.
+        const std::string code = layout.codeOf(line);
+        if (!holdsSeparator(code)) {
+            continue;
+        }
+        std::string shown = ToUtf8(code);
         if (!holdsSeparator(shown)) {
             continue;
         }

@@ -36,15 +36,7 @@ protected:
         dir.write("res/work.}}}", "an earlier report\r\n");
     }
     std::string report() const { return dir.read("res/work.}}}"); }
-    Lines hidden() const {
-        Lines names;
-        for (const auto& name : dir.entries("res")) {
-            if (name.front() == '.') {
-                names.push_back(name);
-            }
-        }
-        return names;
-    }
+    Lines hidden() const { return dir.hiddenEntries("res"); }
     // A program killed while it replaces res/name, once text is on the disk.
     bool killedWhileReplacing(const std::string& name, const std::string& text) {
         return testing::killedWhileRunning([&] {

@@ -171,15 +171,7 @@ protected:
         std::filesystem::copy(std::string(TIRVO_TEST_DATA_DIR) + "/" + GetParam().project + "/cod",
                               dir.at("s/cod"));
     }
-    Lines hiddenResults() const {
-        Lines hidden;
-        for (const auto& name : dir.entries("s/res")) {
-            if (name.front() == '.') {
-                hidden.push_back(name);
-            }
-        }
-        return hidden;
-    }
+    Lines hiddenResults() const { return dir.hiddenEntries("s/res"); }
 
     // A data file whose part of the report is many times the piece it is written in: 6,000
     // turns of both speakers, each with codings of every code the runs look for.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_system.h"
+#include "projectfiles/catalog_code_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -75,13 +76,18 @@ TEST(CountedCodeFiles, EachDataFileCountsItsCodeFileEntriesEqualButForCaseOnce) 
     const Lines catalog{"a.mp3", "b.mp3", "A.MP3", "a.wav", "c.mp3"};
     EXPECT_EQ(entriesCounted(catalog), (Lines{"a.mp3", "b.mp3", "a.wav", "c.mp3"}));
     const FileSystem files;
-    const TimesCounted times(files, dir.path(), catalog);
-    const auto timesOf = [&](const char* name) { return times.of(files.resolve(dir.at(name))); };
-    EXPECT_EQ(timesOf("a.tco"), 2);
-    EXPECT_EQ(timesOf("b.tco"), 1);
-    // A code file that does not exist yet counts once it does; one no entry names never.
-    EXPECT_EQ(timesOf("c.tco"), 1);
-    EXPECT_EQ(timesOf("d.tco"), 0);
+    const CatalogCodeFiles codeFiles(files, dir.path(), catalog);
+    // a.tco counts for a.mp3 and a.wav, not again for A.MP3; a code file that does not exist
+    // yet counts once it does.
+    const int times[] = {2, 1, 2, 2, 1};
+    const bool first[] = {true, true, false, false, true};
+    for (size_t entry = 0; entry < catalog.size(); ++entry) {
+        SCOPED_TRACE(catalog[entry]);
+        EXPECT_EQ(codeFiles.timesCounted(entry), times[entry]);
+        EXPECT_EQ(codeFiles.first(entry), first[entry]);
+    }
+    EXPECT_EQ(codeFiles.path(2), files.resolve(dir.at("a.tco")));
+    EXPECT_EQ(entriesTakenForCounting(catalog), (std::vector<char>{1, 1, 0, 1, 1}));
 }
 
 TEST(MasterCodeLine, IsReadUpToTheFirstBar) {

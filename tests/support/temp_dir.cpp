@@ -71,4 +71,10 @@ std::vector<std::string> TempDir::entries(const std::string& relative) const {
     return names;
 }
 
+std::vector<std::string> TempDir::hiddenEntries(const std::string& relative) const {
+    std::vector<std::string> names = entries(relative);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with('.'); });
+    return names;
+}
+
 }  // namespace tirvo::testing

@@ -24,6 +24,8 @@ public:
     void makeFolder(const std::string& relative) const;
     // Every entry of a folder, hidden ones included, sorted by bytes.
     std::vector<std::string> entries(const std::string& relative = "") const;
+    // Only those whose names begin with ".", which no listing of the program shows.
+    std::vector<std::string> hiddenEntries(const std::string& relative = "") const;
 
 private:
     std::string path_;
