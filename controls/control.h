@@ -22,7 +22,7 @@ struct ControlChange {
 
 enum class MouseButton { Left, Right, Middle };
 
-// 0xRRGGBB; kDefaultColor leaves the toolkit's own colour.
+// 0xRRGGBB; kDefaultColor leaves the widget's own colour.
 using Rgb = std::uint32_t;
 constexpr Rgb kDefaultColor = 0xFFFFFFFF;
 constexpr Rgb kBlack = 0x000000;

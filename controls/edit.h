@@ -7,7 +7,7 @@
 namespace tirvo {
 
 // A one-line text field. OnChange fires on every change of the text, the program's own
-// included, as the toolkit's edit does; MaxLength limits only what the user types.
+// included; MaxLength limits only what the user types.
 class Edit : public Control {
 public:
     Handler OnChange;

@@ -20,7 +20,7 @@ private:
     std::string caption_;
 };
 
-// The toolkit's static text behaves as a label here.
+// A static text has nothing of its own: a caption and a click, as a label has.
 class StaticText : public Label {};
 
 }  // namespace tirvo

@@ -10,7 +10,7 @@ namespace tirvo {
 // A list of text lines. A sorted list keeps its items in the program's sorted order, each
 // added item at its place, duplicates kept. ItemIndex is the current item (in a
 // multi-select list the one last clicked); setting it from code selects that item alone, as
-// the toolkit's lists do in both modes, and fires no event.
+// in both modes, and fires no event.
 class ListBox : public Control {
 public:
     enum Sorting { Unsorted, Sorted };
@@ -63,7 +63,7 @@ public:
     void setClicksWhenReselected(bool clicks) { clicksWhenReselected_ = clicks; }
 
     // The user's entry points: the selection as the list shows it after a press (the
-    // current item last), then the click that the toolkit reports.
+    // current item last), then the click that follows it.
     void userSelect(const std::vector<int>& indexes);
     void userSelect(const std::vector<std::string>& texts);
     void click() { fire(OnClick); }

@@ -9,7 +9,7 @@ namespace tirvo {
 
 // Lines of text the user may edit. A text is split into lines at every CR LF, CR or LF;
 // an empty text has no lines. OnChange fires on every change of the lines, the program's
-// own included, as the toolkit's memo does. The view is told of appended and replaced
+// own included. The view is told of appended and replaced
 // lines one by one, so that a long memo filled line by line stays cheap.
 class Memo : public Control {
 public:

@@ -4,7 +4,7 @@
 
 namespace tirvo {
 
-// Position stays within Min..Max, as in the toolkit. Long work sets it without yielding to
+// Position is held within Min..Max, whatever is set. Long work sets it without yielding to
 // the event loop, so the view repaints at every change.
 class ProgressBar : public Control {
 public:

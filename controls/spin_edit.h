@@ -8,7 +8,7 @@ namespace tirvo {
 
 // A number field. Text is what the user typed, kept as typed (empty, or past MaxValue):
 // the program's handlers read Value and correct it. OnChange fires on every change of the
-// text, the program's own included, as the toolkit's spin edit does.
+// text, the program's own included.
 class SpinEdit : public Control {
 public:
     Handler OnChange;

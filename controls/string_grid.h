@@ -85,7 +85,7 @@ public:
     int mouseCol() const { return mouseCol_; }
     int mouseRow() const { return mouseRow_; }
 
-    // The user's entry points, called in the toolkit's order: a click is down, up; a double
+    // The user's entry points, called in the order a mouse gives: a click is down, up; a double
     // click is down, up, down, doubleClick, up. A left press on a cell that is not fixed
     // makes it the current cell after OnMouseDown; the release that ends a left press fires
     // OnClick before OnMouseUp, except the release of a double click.

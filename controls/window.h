@@ -34,7 +34,7 @@ public:
     // The host calls this as the window is shown.
     void shown();
 
-    // As in the toolkit, a modal window closes once the handler that set its modal result
+    // A modal window closes once the handler that set its modal result
     // has returned; the handler itself runs to its end. Close sets the result Cancel.
     void Close();
     ModalResult modalResult() const { return modalResult_; }

@@ -38,7 +38,7 @@ void Tf_distan::FormShow() {
 }
 
 void Tf_distan::OKBtnClick() {
-    // With nothing selected the toolkit's position would be -1, which is no distance.
+    // With nothing selected the list's index is -1, which is no distance.
     if (ListBox1.ItemIndex() >= 0) {
         run_.CriticalDistance = ListBox1.ItemIndex();
     }

@@ -13,7 +13,7 @@ bool bindLabel(Control& control, QObject& target, Binding& binding) {
         return false;
     }
     bindCommon(*model, *widget, binding);
-    // Captions are plain text, never rich text the toolkit would guess.
+    // Captions are plain text, never rich text that Qt would guess.
     widget->setTextFormat(Qt::PlainText);
     auto update = [model, widget] {
         const QString caption = withLineBreaks(model->Caption());

@@ -221,7 +221,7 @@ private:
             // A double click reaches the program as a second press before it.
             binding_.invoke([&] { model_.mouseDown(button); });
         }
-        // Only the left button selects, as in the program's toolkit.
+        // Only the left button selects; the others reach the program as presses alone.
         if (event.button() != Qt::LeftButton) {
             event.accept();
             return true;

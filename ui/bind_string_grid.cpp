@@ -263,7 +263,7 @@ private:
 
 // The mouse on the cells reaches the model in the program's terms; the view itself never
 // sees it, so that it moves no current cell of its own. A click on the current cell of a
-// grid that may be edited opens the editor, as in the program's toolkit.
+// grid that may be edited opens the editor; the click that makes a cell current does not.
 class GridMouse : public QObject {
 public:
     GridMouse(QObject* parent, StringGrid& grid, QTableView& view, Binding& binding)

@@ -13,7 +13,7 @@ bool bindTimer(Control& control, QObject& target, Binding& binding) {
         return false;
     }
     auto update = [model, timer] {
-        // As in the toolkit, a timer without an interval never runs.
+        // A timer without an interval never runs, enabled or not.
         const bool running = model->enabled() && model->Interval() > 0;
         if (model->Interval() > 0 && timer->interval() != model->Interval()) {
             timer->setInterval(model->Interval());

@@ -29,7 +29,7 @@ public:
         }
         start_ = start;
         end_ = end;
-        // The toolkit marks a range only when it has a length.
+        // A range is marked only when it has a length.
         setVisible(end_ > start_);
         update();
     }

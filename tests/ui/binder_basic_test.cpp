@@ -36,7 +36,7 @@ TEST(EditBinder, ShowsModelChangesAndReportsTyping) {
 
     edit.setText("Anger");
     EXPECT_EQ(widget->text(), "Anger");
-    EXPECT_EQ(changes, 1);  // the program's own change fires OnChange, as in the toolkit
+    EXPECT_EQ(changes, 1);  // the program's own change fires OnChange too
 
     edit.setMaxLength(3);
     widget->clear();  // a programmatic clear is not the user's edit

@@ -89,7 +89,7 @@ TEST(MemoBinder, ShowsAddedAndChangedLinesAndReportsTyping) {
     EXPECT_EQ(widget->blockCount(), 3);
     memo.setLines({"only"});
     EXPECT_EQ(widget->toPlainText(), "only");
-    EXPECT_EQ(changes, 4);  // the program's changes, as the toolkit's memo reports them
+    EXPECT_EQ(changes, 4);  // each of the program's changes fires OnChange
 
     widget->moveCursor(QTextCursor::End);
     QTest::keyClicks(widget, "!");

@@ -358,7 +358,7 @@ TEST(StringGridBinder, AClickOnACellReachesTheModelOnce) {
     EXPECT_EQ(view->currentIndex(), view->model()->index(3, 2));
 }
 
-TEST(StringGridBinder, ADoubleClickArrivesInTheToolkitsOrder) {
+TEST(StringGridBinder, ADoubleClickArrivesAsDownUpDownDoubleClickUp) {
     StringGrid grid;
     BinderFixture f;
     GridEvents events(grid);
