@@ -109,6 +109,12 @@ inline const std::string kCountCodeBreaksTable1 = "The code \"";
 inline const std::string kCountCodeBreaksTable2 =
     "\" would head a column of the count table, whose \";\" would move the cells of every "
     "line.\rPlease choose a catalog without it. Nothing was written.";
+// The data file's catalog entry is joined in between.
+inline const std::string kCountDataFileBreaksTable1 = "The data file \"";
+inline const std::string kCountDataFileBreaksTable2 =
+    "\" would label a row of the count table, whose \";\" would move the cells of its "
+    "line.\rPlease take it out of the project, or give the recording a name without \";\" "
+    "and take it in anew. Nothing was written.";
 inline const std::string kCountNeedsCatalog =
     "Please choose a code catalog that holds codes first:\r"
     "the frequency count counts its codes and names its result files after it.";

@@ -211,12 +211,20 @@ bool Tf_retc::readyToCount() const {
     return catalogChosen_ && ListBox1.Count() > 0;
 }
 
-bool Tf_retc::countRefused() {
+bool Tf_retc::countRefused(const std::vector<std::string>& entries) {
     // Such a code comes only from files made outside the program.
     for (const auto& code : catalogCodes(ListBox1.Items())) {
         if (containsText(code.trimmed, ";")) {
             dialogs_.message(OwnTexts::kCountCodeBreaksTable1 + code.trimmed +
                              OwnTexts::kCountCodeBreaksTable2);
+            return true;
+        }
+    }
+    // A recording's name may hold one; only the part that labels its row matters.
+    for (const auto& entry : entries) {
+        if (containsText(countRowLabel(entry), ";")) {
+            dialogs_.message(OwnTexts::kCountDataFileBreaksTable1 + entry +
+                             OwnTexts::kCountDataFileBreaksTable2);
             return true;
         }
     }
@@ -231,8 +239,19 @@ void Tf_retc::b_okClick() {
         dialogs_.message(OwnTexts::kCountNeedsCatalog);
         return;
     }
-    if (mode == RetrievalMode::kFrequency && countRefused()) {
-        return;
+    const std::string catalog = FileCatalog::path(run_.CodDir, run_.FileCatalogName);
+    // The count looks at its data files before it writes anything; a missing file catalog
+    // is told below, as in every mode.
+    std::vector<std::string> entries;
+    bool entriesRead = false;
+    if (mode == RetrievalMode::kFrequency) {
+        entriesRead = files_.fileExists(catalog);
+        if (entriesRead) {
+            entries = FileCatalog::read(files_, catalog);
+        }
+        if (countRefused(entries)) {
+            return;
+        }
     }
     if (mode == RetrievalMode::kSequences) {
         b_help.setVisible(false);
@@ -246,13 +265,14 @@ void Tf_retc::b_okClick() {
     GrowingReport report(run_, files_, starter_);
     report.begin();
 
-    const std::string catalog = FileCatalog::path(run_.CodDir, run_.FileCatalogName);
-    if (!files_.fileExists(catalog)) {
-        dialogs_.message(MessageTexts[76] + run_.FileCatalogName + MessageTexts[77]);
-        Close();
-        return;
+    if (!entriesRead) {
+        if (!files_.fileExists(catalog)) {
+            dialogs_.message(MessageTexts[76] + run_.FileCatalogName + MessageTexts[77]);
+            Close();
+            return;
+        }
+        entries = FileCatalog::read(files_, catalog);
     }
-    const std::vector<std::string> entries = FileCatalog::read(files_, catalog);
     const std::vector<CatalogCode> codes = catalogCodes(ListBox1.Items());
     RetrievalOptions options;
     options.mode = mode;

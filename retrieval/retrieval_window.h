@@ -78,8 +78,9 @@ private:
     // After a run that stopped early: only a Close button.
     void showCloseOnly();
     bool readyToCount() const;
-    // A code whose ";" would move the count table's cells, named in a message.
-    bool countRefused();
+    // A code or a data file whose ";" would move the count table's cells, named in a
+    // message.
+    bool countRefused(const std::vector<std::string>& entries);
     // The end of the frequency count: the count table shown, the result text, the report
     // and the table saved.
     void finishCount(GrowingReport& report, const CountTable& table);

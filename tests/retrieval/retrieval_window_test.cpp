@@ -355,6 +355,28 @@ TEST_F(RetrievalWindowTest, TheCountRefusesACodeWhoseSemicolonWouldMoveTheTables
     EXPECT_TRUE(w.p_select.visible());
 }
 
+TEST_F(RetrievalWindowTest, TheCountRefusesADataFileWhoseSemicolonWouldMoveItsRowsCells) {
+    // Such a name is a valid data file: the catalog takes it in.
+    run.FileCatalogName = "study.nam";
+    dir.write("s/cod/study.nam", "a;7.mp3\r\nc.mp3\r\n");
+    dir.write("s/cod/a;7.tco",
+              "   10   20Joy\r\n   25   40Fear\r\n   45   50Fear\r\n   55   60Fear\r\n");
+    dir.write("s/cod/c.tco", "   10   20Joy\r\n");
+    dir.write("s/cod/two.cco", "Joy\r\nFear\r\n");
+    run.ReportLines = {"left over"};
+    Tf_retc& w = open(40);
+    chooseCatalog("two.cco");
+    w.b_ok.click();
+    EXPECT_EQ(dialogs.texts(), Lines{OwnTexts::kCountDataFileBreaksTable1 + "a;7.mp3" +
+                                     OwnTexts::kCountDataFileBreaksTable2});
+    EXPECT_TRUE(dir.entries("s/res").empty());
+    EXPECT_TRUE(starter.starts().empty());
+    EXPECT_EQ(run.ReportLines, Lines{"left over"});
+    EXPECT_FALSE(w.closing());
+    EXPECT_TRUE(w.p_select.visible());
+    EXPECT_FALSE(w.SG.visible());
+}
+
 TEST_F(RetrievalWindowTest, TheCountShowsItsTableInFrontOfTheWindow) {
     Tf_retc& w = open(40);
     chooseCatalog("emotions.cco");
