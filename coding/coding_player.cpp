@@ -144,6 +144,13 @@ void Tfaudioan::PasLibVlcPlayer1MediaPlayerPositionChanged(double /*position*/) 
     }
 }
 
+// libvlc tells why only on the terminal; the window would stand at 0 / 0 saying nothing.
+void Tfaudioan::PasLibVlcPlayer1MediaPlayerEncounteredError() {
+    dialogs_.typedMessage(MessageKind::Error, OwnTexts::kCannotPlay1 +
+                                                  FileSystem::join(run_.RootDir, CurrentFile) +
+                                                  OwnTexts::kCannotPlay2);
+}
+
 void Tfaudioan::evonDblClick() {
     evon.setText("");
 }

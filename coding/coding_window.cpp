@@ -142,6 +142,9 @@ void Tfaudioan::wire() {
     player_->OnMediaPlayerPositionChanged = [this](double position) {
         PasLibVlcPlayer1MediaPlayerPositionChanged(position);
     };
+    player_->OnMediaPlayerEncounteredError = [this] {
+        PasLibVlcPlayer1MediaPlayerEncounteredError();
+    };
 }
 
 void Tfaudioan::FormCreate() {

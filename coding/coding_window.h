@@ -153,6 +153,7 @@ public:
     void PasLibVlcPlayer1MediaPlayerLengthChanged(long long length);
     void PasLibVlcPlayer1MediaPlayerTimeChanged(long long time);
     void PasLibVlcPlayer1MediaPlayerPositionChanged(double position);
+    void PasLibVlcPlayer1MediaPlayerEncounteredError();
     void evonDblClick();
     void ebisDblClick();
     void HBtn1Click();

@@ -140,6 +140,11 @@ inline const std::string kLinkageUndefinedPattern3 =
 inline const std::string kPlayerCannotStart =
     "Recordings cannot be played: the player could not be started.\r"
     "Coding, memos and everything else go on as before. Why:\r";
+// The recording's path is joined in between.
+inline const std::string kCannotPlay1 = "The recording\r";
+inline const std::string kCannotPlay2 =
+    "\rcannot be played: the file is missing, empty, damaged or in a format the player does "
+    "not know.\rPlease check the file, or take it out of the project.";
 
 inline const std::string kNoPositionYet =
     "There is no position to take yet.\r"

@@ -52,6 +52,11 @@ void LazyPlayer::connect() {
             OnMediaPlayerPositionChanged(position);
         }
     };
+    player_->OnMediaPlayerEncounteredError = [this] {
+        if (OnMediaPlayerEncounteredError) {
+            OnMediaPlayerEncounteredError();
+        }
+    };
     if (libraryFolderSet_) {
         player_->setLibraryFolder(libraryFolder_);
     }

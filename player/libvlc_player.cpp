@@ -121,23 +121,35 @@ void LibVlcPlayer::onEvent(const libvlc_event_t* event, void* self) {
             case libvlc_MediaPlayerOpening:
                 player->push(PlayerEvent::Kind::Opening, 0);
                 break;
-            case libvlc_MediaPlayerLengthChanged:
-                player->push(PlayerEvent::Kind::Length,
-                             static_cast<double>(event->u.media_player_length_changed.new_length));
+            case libvlc_MediaPlayerLengthChanged: {
+                const libvlc_time_t length = event->u.media_player_length_changed.new_length;
+                if (length > 0) {
+                    player->shownGeneration_ = player->queue_.generation();
+                }
+                player->push(PlayerEvent::Kind::Length, static_cast<double>(length));
                 break;
-            case libvlc_MediaPlayerTimeChanged:
-                player->push(PlayerEvent::Kind::Time,
-                             static_cast<double>(event->u.media_player_time_changed.new_time));
+            }
+            case libvlc_MediaPlayerTimeChanged: {
+                const libvlc_time_t time = event->u.media_player_time_changed.new_time;
+                if (time > 0) {
+                    player->shownGeneration_ = player->queue_.generation();
+                }
+                player->push(PlayerEvent::Kind::Time, static_cast<double>(time));
                 break;
+            }
             case libvlc_MediaPlayerPositionChanged:
                 player->push(PlayerEvent::Kind::Position,
                              event->u.media_player_position_changed.new_position);
                 break;
             case libvlc_MediaPlayerEndReached:
-                player->push(PlayerEvent::Kind::End, 0);
+                if (player->shownGeneration_ == player->queue_.generation()) {
+                    player->push(PlayerEvent::Kind::End, 0);
+                } else {
+                    player->fail();
+                }
                 break;
             case libvlc_MediaPlayerEncounteredError:
-                player->failedGeneration_ = player->queue_.generation();
+                player->fail();
                 break;
             default:
                 break;
@@ -153,6 +165,13 @@ void LibVlcPlayer::push(PlayerEvent::Kind kind, double value) {
         if (wakeUp_) {
             wakeUp_();
         }
+    }
+}
+
+void LibVlcPlayer::fail() {
+    const std::uint64_t generation = queue_.generation();
+    if (failedGeneration_.exchange(generation) != generation) {
+        push(PlayerEvent::Kind::Error, 0);
     }
 }
 
@@ -210,6 +229,13 @@ void LibVlcPlayer::drainEvents() {
                     }
                 }
                 break;
+            case PlayerEvent::Kind::Error:
+                // Nothing of a failed media follows that matters, and the handler may open a
+                // message box, whose own event loop drains what comes meanwhile.
+                if (OnMediaPlayerEncounteredError) {
+                    OnMediaPlayerEncounteredError();
+                }
+                return;
         }
     }
 }

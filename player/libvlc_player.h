@@ -59,6 +59,8 @@ private:
     void start(long long fromMs);
     static void onEvent(const libvlc_event_t* event, void* self);
     void push(PlayerEvent::Kind kind, double value);
+    // libvlc's threads: the current media cannot be played; reported once.
+    void fail();
     void attachEvents(bool attach);
     // True while a stop that passed its time-out still runs.
     bool stopping() const;
@@ -81,6 +83,9 @@ private:
     bool playingOn_ = false;
     // The media libvlc could not play; libvlc reports that one as ended too.
     std::atomic<std::uint64_t> failedGeneration_ = 0;
+    // The media that showed a length or a time. libvlc plays a file of no format it knows
+    // (random bytes named .mp3) without an error: it ends at once, having shown neither.
+    std::atomic<std::uint64_t> shownGeneration_ = 0;
     // Counts seeks, so that time events drained before a seek are not delivered after it.
     unsigned seeks_ = 0;
     mutable long long lastTime_ = 0;

@@ -57,6 +57,9 @@ public:
     std::function<void(long long length)> OnMediaPlayerLengthChanged;
     std::function<void(long long time)> OnMediaPlayerTimeChanged;
     std::function<void(double position)> OnMediaPlayerPositionChanged;
+    // Once for a media that cannot be played (missing, empty, damaged, of no known format);
+    // the state is then Error.
+    std::function<void()> OnMediaPlayerEncounteredError;
 };
 
 // The player's area on a window: the video, and the mouse presses on it.

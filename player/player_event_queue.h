@@ -8,8 +8,8 @@ namespace tirvo {
 
 // One event of the media library, as its threads report it.
 struct PlayerEvent {
-    // End: the media played to its end.
-    enum class Kind { Opening, Length, Time, Position, End };
+    // End: the media played to its end; Error: it cannot be played.
+    enum class Kind { Opening, Length, Time, Position, End, Error };
     Kind kind = Kind::Opening;
     // Length and Time: milliseconds; Position: 0.0 to 1.0.
     double value = 0;

@@ -79,4 +79,11 @@ void ScriptedPlayer::emitEnd() {
     emitTime(length_);
 }
 
+void ScriptedPlayer::emitError() {
+    state_ = PlayerState::Error;
+    if (OnMediaPlayerEncounteredError) {
+        OnMediaPlayerEncounteredError();
+    }
+}
+
 }  // namespace tirvo

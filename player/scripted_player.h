@@ -40,6 +40,8 @@ public:
     void emitPosition(double position);
     // Plays to the end as the real player does: Ended at the length, with its last time event.
     void emitEnd();
+    // Fails as the real player does with a file it cannot play: Error, with its event.
+    void emitError();
 
 private:
     std::vector<std::string> calls_;

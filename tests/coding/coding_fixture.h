@@ -15,10 +15,10 @@
 namespace tirvo::testing {
 
 // A project "p" in s/ (program folder s/prg) with the data files a.mp3, b.mp3 and
-// talk.flac, and a coding window on it with a scripted player.
+// talk.flac, and a coding window on it with a scripted player, or with the player given.
 class CodingWindowTest : public ::testing::Test {
 protected:
-    CodingWindowTest() {
+    explicit CodingWindowTest(std::unique_ptr<MediaPlayer> given = nullptr) {
         for (const char* folder : {"s/prg", "s/cod", "s/mco", "s/res"}) {
             dir.makeFolder(folder);
         }
@@ -30,6 +30,11 @@ protected:
         run.PrgDir = dir.at("s/prg");
         run.CodDir = dir.at("s/cod");
         run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
+        if (given) {
+            window =
+                std::make_unique<Tfaudioan>(run, dialogs, host, files, starter, std::move(given));
+            return;
+        }
         auto scripted = std::make_unique<ScriptedPlayer>();
         player = scripted.get();
         window =
@@ -49,6 +54,7 @@ protected:
     ScriptedWindowHost host;
     RecordingProcessStarter starter;
     FileSystem files;
+    // Null when the test gave a player of its own.
     ScriptedPlayer* player = nullptr;
     std::unique_ptr<Tfaudioan> window;
 };

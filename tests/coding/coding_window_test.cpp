@@ -354,6 +354,27 @@ TEST_F(CodingWindow, AtTheEndPlayStartsAgainAndAfterStopCodeDoesNothing) {
     EXPECT_FALSE(window->Codieren.visible());
 }
 
+TEST_F(CodingWindow, ARecordingThatCannotBePlayedIsNamedOnceAndCodeThenDoesNothing) {
+    dir.write("s/cod/p.tmc", "Joy|1\r\n");
+    choose(2);
+    window->PlayBtn.click();
+    player->emitOpening();
+    player->emitError();
+    player->emitTime(0);
+    player->emitPosition(0);
+    const std::string named = OwnTexts::kCannotPlay1 + dir.at("s/b.mp3") + OwnTexts::kCannotPlay2;
+    EXPECT_EQ(dialogs.shown(),
+              (std::vector<testing::ScriptedDialogs::Shown>{{Kind::Error, named}}));
+    window->CodeBtn.click();
+    EXPECT_FALSE(window->Codieren.visible());
+
+    // Each Play that fails is told.
+    window->PlayBtn.click();
+    player->emitError();
+    EXPECT_EQ(dialogs.texts(), (Lines{named, named}));
+    EXPECT_FALSE(window->Codieren.visible());
+}
+
 TEST_F(CodingWindow, DoubleClicksEmptyTheSegmentFields) {
     choose(1);
     window->evon.setText("12");

@@ -60,9 +60,11 @@ TEST_F(LazyPlayerTest, EventsOfThePlayerReachTheWindow) {
     std::vector<long long> times;
     std::vector<long long> lengths;
     int openings = 0;
+    int errors = 0;
     lazy.OnMediaPlayerTimeChanged = [&](long long time) { times.push_back(time); };
     lazy.OnMediaPlayerLengthChanged = [&](long long length) { lengths.push_back(length); };
     lazy.OnMediaPlayerOpening = [&] { ++openings; };
+    lazy.OnMediaPlayerEncounteredError = [&] { ++errors; };
     lazy.play("/r/a.wav");
     scripted->emitOpening();
     scripted->emitLength(60000);
@@ -72,6 +74,11 @@ TEST_F(LazyPlayerTest, EventsOfThePlayerReachTheWindow) {
     EXPECT_EQ(times, std::vector<long long>{1200});
     EXPECT_EQ(lazy.time(), 1200);
     EXPECT_EQ(lazy.length(), 60000);
+    EXPECT_EQ(errors, 0);
+    lazy.play("/r/b.wav");
+    scripted->emitError();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(lazy.state(), PlayerState::Error);
 }
 
 TEST_F(LazyPlayerTest, ASeekBeforeAnyPlayReportsItsTimeAsThePlayerDoes) {

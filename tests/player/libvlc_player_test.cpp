@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/player/sine_wav.h"
+#include "tests/support/random_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace tirvo {
@@ -30,6 +31,8 @@ protected:
         // ends a recording somewhat before its end.
         dir_->write("three.wav", testing::sineWav(3000));
         dir_->write("two.wav", testing::sineWav(2000));
+        dir_->write("damaged.mp3", testing::randomBytes(64 * 1024));
+        dir_->write("empty.mp3", "");
         player_ = std::make_unique<LibVlcPlayer>(
             std::vector<std::string>{"--aout=dummy", "--vout=dummy", "--no-video"});
     }
@@ -59,6 +62,10 @@ protected:
             onOwnThread_ = onOwnThread_ && std::this_thread::get_id() == thread_;
             positions_.push_back(position);
         };
+        player_->OnMediaPlayerEncounteredError = [this] {
+            onOwnThread_ = onOwnThread_ && std::this_thread::get_id() == thread_;
+            ++errors_;
+        };
     }
     void TearDown() override {
         if (player_->available()) {
@@ -70,6 +77,7 @@ protected:
         player_->OnMediaPlayerLengthChanged = nullptr;
         player_->OnMediaPlayerTimeChanged = nullptr;
         player_->OnMediaPlayerPositionChanged = nullptr;
+        player_->OnMediaPlayerEncounteredError = nullptr;
     }
 
     LibVlcPlayer& player() { return *player_; }
@@ -95,6 +103,7 @@ protected:
     std::vector<long long> lengths_;
     std::vector<long long> times_;
     std::vector<double> positions_;
+    int errors_ = 0;
 
 private:
     static inline std::unique_ptr<testing::TempDir> dir_;
@@ -190,6 +199,7 @@ TEST_F(LibVlcPlayerTest, ARecordingPlayedToItsEndStandsEndedAtItsLength) {
     player().resume();
     EXPECT_EQ(player().state(), PlayerState::Ended);
     EXPECT_EQ(player().time(), player().length());
+    EXPECT_EQ(errors_, 0);
     EXPECT_TRUE(onOwnThread_);
 }
 
@@ -227,6 +237,27 @@ TEST_F(LibVlcPlayerTest, AFileThatCannotBePlayedIsAnErrorNotAnEnd) {
     player().drainEvents();
     EXPECT_EQ(player().state(), PlayerState::Error);
     EXPECT_TRUE(times_.empty());
+}
+
+// libvlc reports a missing or empty file as an error, but plays bytes of no format it knows
+// without one: it ends them at once, having shown no length and no time.
+TEST_F(LibVlcPlayerTest, EveryFileThatCannotBePlayedRaisesOneErrorAndStaysAnError) {
+    for (const char* name : {"missing.mp3", "empty.mp3", "damaged.mp3"}) {
+        SCOPED_TRACE(name);
+        errors_ = 0;
+        times_.clear();
+        player().play(file(name));
+        ASSERT_TRUE(waitFor([&] { return errors_ > 0; }));
+        std::this_thread::sleep_for(milliseconds(300));
+        player().drainEvents();
+        EXPECT_EQ(errors_, 1);
+        EXPECT_EQ(player().state(), PlayerState::Error);
+        EXPECT_TRUE(times_.empty());
+        // Not an ended recording, which a seek would leave paused there.
+        player().setTime(1000);
+        EXPECT_EQ(player().state(), PlayerState::Error);
+    }
+    EXPECT_TRUE(onOwnThread_);
 }
 
 TEST(LibVlcPlayerStart, AFailedStartLeavesAPlayerThatDoesNothing) {

@@ -77,6 +77,8 @@ TEST(ScriptedPlayer, RaisesEventsOnlyWhenTheTestEmitsThem) {
     player.OnMediaPlayerLengthChanged = [&](long long value) { length = value; };
     player.OnMediaPlayerTimeChanged = [&](long long value) { time = value; };
     player.OnMediaPlayerPositionChanged = [&](double value) { position = value; };
+    int errors = 0;
+    player.OnMediaPlayerEncounteredError = [&] { ++errors; };
     player.play("/x/a.wav");
     EXPECT_EQ(openings, 0);
     player.emitOpening();
@@ -89,6 +91,10 @@ TEST(ScriptedPlayer, RaisesEventsOnlyWhenTheTestEmitsThem) {
     EXPECT_EQ(time, 4500);
     EXPECT_EQ(player.time(), 4500);
     EXPECT_EQ(position, 0.05);
+    EXPECT_EQ(errors, 0);
+    player.emitError();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(player.state(), PlayerState::Error);
     player.setState(PlayerState::Ended);
     EXPECT_EQ(player.state(), PlayerState::Ended);
 }
