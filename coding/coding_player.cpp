@@ -8,7 +8,8 @@ namespace tirvo {
 
 void Tfaudioan::PlayBtnClick() {
     LoopMode = false;
-    player_->play(FileSystem::join(run_.RootDir, CurrentFile));
+    // The recording as the folder names it, which may differ from the entry in letter case.
+    player_->play(files_.resolve(FileSystem::join(run_.RootDir, CurrentFile)));
     const long long position = toTenths(player_->time());
     ProgLabel1.setCaption(std::to_string(position));
     ProgBar.setPosition(static_cast<int>(position));

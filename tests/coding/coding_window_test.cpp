@@ -89,6 +89,13 @@ TEST_F(CodingWindow, PlaysTheChosenFileFromTheRootFolder) {
     EXPECT_EQ(window->ProgLabel1.Caption(), "0");
 }
 
+TEST_F(CodingWindow, PlaysTheRecordingThatDiffersFromItsEntryOnlyInLetterCase) {
+    dir.write("s/Talk.FLAC", "");
+    choose(3);
+    window->PlayBtn.click();
+    EXPECT_EQ(player->calls(), Lines{"play " + dir.at("s/Talk.FLAC")});
+}
+
 TEST_F(CodingWindow, PositionOneWhilePlayingChangesNothingAndAfterAPauseTakesThePosition) {
     choose(1);
     window->PlayBtn.click();
