@@ -110,7 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
                               {" AND", " AND"},
                               {"anger", "joy"},
                               ".x",
-                              {OwnTexts::kNameWithLeadingDot}}),
+                              {OwnTexts::kNameWithLeadingDot}},
+                      Refusal{"TabAfterTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "x\t",
+                              {OwnTexts::kNameWithControlCharacter}},
+                      Refusal{"TabBeforeTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "\tx",
+                              {OwnTexts::kNameWithControlCharacter}},
+                      Refusal{"LineBreakAfterTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "x\r\n",
+                              {OwnTexts::kNameWithControlCharacter}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDefinitionTest, LeavingTheSavePanelShowsTheButtonsAgain) {

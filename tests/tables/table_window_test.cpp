@@ -465,6 +465,9 @@ TEST_F(TableWindowTest, RefusesNamesThatAreEmptyHaveADotOrWouldLeaveTheFolder) {
         {"sub\\t", OwnTexts::kNameWithSeparator, "sub\\t", true},
         {"two\nlines", OwnTexts::kNameWithControlCharacter, "two\nlines", true},
         {"tab\tname", OwnTexts::kNameWithControlCharacter, "tab\tname", true},
+        {"x\t", OwnTexts::kNameWithControlCharacter, "x\t", true},
+        {"\tx", OwnTexts::kNameWithControlCharacter, "\tx", true},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter, "x\r\n", true},
     };
     open(Tf_table::kDefineMode);
     define({"/female", "/male"}, {}, {"fear"});
