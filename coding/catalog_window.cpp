@@ -137,7 +137,7 @@ void Tfcatco::BitBtn1Click() {
     }
     // The name as typed, before the cut: a leading "." would otherwise be cut to nothing,
     // and the field keeps what the user typed to correct it.
-    if (const std::string problem = typedNameProblem(typed); !problem.empty()) {
+    if (const std::string problem = typedNameProblem(Edit1.Text()); !problem.empty()) {
         dialogs_.message(problem);
         Edit1.SetFocus();
         return;

@@ -39,7 +39,12 @@ std::string fileNameProblem(std::string_view name) {
 }
 
 std::string typedNameProblem(std::string_view typed) {
-    return fileNameProblem(trimmedView(typed));
+    // Blanks alone: a tab or a line break at either end stays in the name the file gets.
+    const size_t begin = typed.find_first_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return fileNameProblem({});
+    }
+    return fileNameProblem(typed.substr(begin, typed.find_last_not_of(' ') - begin + 1));
 }
 
 bool isCatalogEntry(std::string_view entry) {

@@ -28,8 +28,9 @@ inline constexpr size_t kLongestCatalogEntry = kFileNameMax - 7;
 // else the message that says why not.
 std::string fileNameProblem(std::string_view name);
 
-// The same for a name as it was typed, blanks around it dropped, before the program cuts it at
-// its first ".": a leading "." is named as such, not taken for an empty name.
+// The same for a name as it was typed, the blanks around it dropped (spaces only, as a control
+// character anywhere is refused), before the program cuts it at its first ".": a leading "." is
+// named as such, not taken for an empty name.
 std::string typedNameProblem(std::string_view typed);
 
 // A data file's name as a file catalog lists it: a plain name in the root folder.

@@ -87,6 +87,8 @@ Tf_licon::Tf_licon(RunState& run, Dialogs& dialogs, const FileSystem& files,
     Edit1.setText("30");
     Edit1.setMaxLength(kDistanceLength);
     e_name.setMaxLength(kNameLength);
+    // Enter in the name field saves under the name; the button shows only with its panel.
+    b_savo.setDefault(true);
     Label1.setFontColor(kBlue);
     SG.setColCount(2);
     SG.setRowCount(kRows + 1);

@@ -127,6 +127,8 @@ Tf_table::Tf_table(RunState& run, Dialogs& dialogs, const FileSystem& files)
         setUpList(list(level), placesOf(level));
     }
     setVisibility({&p_edit, &p_name, &OKBtn2, &MessBtn1, &MessBtn2}, false);
+    // Enter in the name field saves under the name; the button shows only with the field.
+    OKBtn2.setDefault(true);
 }
 
 RadioButton& Tf_table::levelButton(int level) {

@@ -158,6 +158,9 @@ TEST_F(DefinitionWindowTest, ANameNoFileCanHaveIsRefusedWithTheReason) {
         {"a/b", OwnTexts::kNameWithSeparator},
         {" a\\b.txt ", OwnTexts::kNameWithSeparator},
         {"tab\there", OwnTexts::kNameWithControlCharacter},
+        {"x\t", OwnTexts::kNameWithControlCharacter},
+        {"\tx", OwnTexts::kNameWithControlCharacter},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter},
         // Named as every name field names them, not taken for an empty name.
         {".x", OwnTexts::kNameWithLeadingDot},
         {"..", OwnTexts::kNameWithLeadingDot},

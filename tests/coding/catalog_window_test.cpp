@@ -110,6 +110,9 @@ TEST_F(CatalogWindowTest, RefusesANameByTheNameRuleSayingWhyAndKeepsIt) {
         {"a.b/c", OwnTexts::kNameWithSeparator},
         {"two\nlines", OwnTexts::kNameWithControlCharacter},
         {"tab\tname.cco", OwnTexts::kNameWithControlCharacter},
+        {"x\t", OwnTexts::kNameWithControlCharacter},
+        {"\tx", OwnTexts::kNameWithControlCharacter},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter},
     };
     window.shown();
     choose({"Joy"});

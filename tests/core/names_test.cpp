@@ -42,6 +42,12 @@ TEST(Names, ATypedNameIsCheckedAsTypedBeforeItIsCutAtItsFirstDot) {
         {"  ", OwnTexts::kNameEmpty},
         {"a.b/c", OwnTexts::kNameWithSeparator},
         {" name.old ", ""},
+        // Blanks alone are dropped: a tab or a line break at either end would name the file.
+        {"x\t", OwnTexts::kNameWithControlCharacter},
+        {"\tx", OwnTexts::kNameWithControlCharacter},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter},
+        {"\t", OwnTexts::kNameWithControlCharacter},
+        {" x.y\t", OwnTexts::kNameWithControlCharacter},
     };
     for (const auto& [typed, problem] : cases) {
         EXPECT_EQ(typedNameProblem(typed), problem) << typed;

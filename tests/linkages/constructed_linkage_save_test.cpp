@@ -4,6 +4,7 @@
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/linkages/constructed_linkage_fixture.h"
+#include "tests/support/enter_key.h"
 
 namespace tirvo::testing {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(SaveDefinitionTest, ANameWithoutADotIsSavedAsItStands) {
     EXPECT_FALSE(window->p_name.visible());
     EXPECT_TRUE(window->p_save.visible());
     EXPECT_TRUE(window->p_dist.visible());
+}
+
+// Enter presses the default button that shows: the name panel's OK, which shows with it.
+TEST_F(SaveDefinitionTest, EnterInTheNameFieldSavesAsItsOkDoes) {
+    open();
+    construct({" AND", " AND"}, {"anger", "joy"});
+    EXPECT_FALSE(pressEnter(*window));
+    window->b_save.click();
+    window->e_name.userEdit("mylink");
+    EXPECT_TRUE(pressEnter(*window));
+    EXPECT_EQ(dir.read("s/cod/mylink.tli"),
+              " AND\r\nanger\r\n AND\r\njoy\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(window->p_name.visible());
 }
 
 TEST_F(SaveDefinitionTest, ADottedNameIsOfferedBeforeItsFirstDot) {
@@ -110,7 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
                               {" AND", " AND"},
                               {"anger", "joy"},
                               ".x",
-                              {OwnTexts::kNameWithLeadingDot}}),
+                              {OwnTexts::kNameWithLeadingDot}},
+                      Refusal{"TabAfterTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "x\t",
+                              {OwnTexts::kNameWithControlCharacter}},
+                      Refusal{"TabBeforeTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "\tx",
+                              {OwnTexts::kNameWithControlCharacter}},
+                      Refusal{"LineBreakAfterTheName",
+                              {" AND", " AND"},
+                              {"anger", "joy"},
+                              "x\r\n",
+                              {OwnTexts::kNameWithControlCharacter}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDefinitionTest, LeavingTheSavePanelShowsTheButtonsAgain) {

@@ -246,9 +246,14 @@ TEST_F(ConversionWindowTest, ANameTheNameRuleRefusesIsNamedWithItsReason) {
     w().OKBtn2.click();
     // Checked as typed, before the cut at the first ".", as every name field checks it.
     const std::pair<const char*, std::string> cases[] = {
-        {"..", OwnTexts::kNameWithLeadingDot},   {".hidden", OwnTexts::kNameWithLeadingDot},
-        {"   ", OwnTexts::kNameEmpty},           {" .x", OwnTexts::kNameWithLeadingDot},
+        {"..", OwnTexts::kNameWithLeadingDot},
+        {".hidden", OwnTexts::kNameWithLeadingDot},
+        {"   ", OwnTexts::kNameEmpty},
+        {" .x", OwnTexts::kNameWithLeadingDot},
         {"../up", OwnTexts::kNameWithSeparator},
+        {"x\t", OwnTexts::kNameWithControlCharacter},
+        {"\tx", OwnTexts::kNameWithControlCharacter},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter},
     };
     Lines expected;
     for (const auto& [typed, message] : cases) {

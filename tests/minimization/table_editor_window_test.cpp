@@ -415,7 +415,11 @@ INSTANTIATE_TEST_SUITE_P(Names, TableEditorNameTest,
                                            NameCase{"   ", "", OwnTexts::kNameEmpty},
                                            NameCase{"  .old", "", OwnTexts::kNameWithLeadingDot},
                                            NameCase{"sub/t", "", OwnTexts::kNameWithSeparator},
-                                           NameCase{"sub\\t", "", OwnTexts::kNameWithSeparator}));
+                                           NameCase{"sub\\t", "", OwnTexts::kNameWithSeparator},
+                                           NameCase{"x\t", "", OwnTexts::kNameWithControlCharacter},
+                                           NameCase{"\tx", "", OwnTexts::kNameWithControlCharacter},
+                                           NameCase{"x\r\n", "",
+                                                    OwnTexts::kNameWithControlCharacter}));
 
 TEST_F(TableEditorTest, AnEmptyNameSavesNothing) {
     open(Tf_impldw::kWriteDataTable);

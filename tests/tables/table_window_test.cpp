@@ -7,6 +7,7 @@
 
 #include "core/own_texts.h"
 #include "core/text_table.h"
+#include "tests/support/enter_key.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -423,6 +424,18 @@ TEST_F(TableWindowTest, SavesTheDefinitionAndCloses) {
     EXPECT_EQ(run.TaskCode, Tf_table::kDefineMode);
 }
 
+// Enter presses the default button that shows: Continue, which shows with the name field.
+TEST_F(TableWindowTest, EnterInTheNameFieldSavesAsContinueDoes) {
+    open(Tf_table::kDefineMode);
+    define({"/female", "/male"}, {}, {"fear"});
+    EXPECT_FALSE(testing::pressEnter(w()));
+    w().OKBtn.click();
+    w().Edit1.userEdit("sexes");
+    EXPECT_TRUE(testing::pressEnter(w()));
+    EXPECT_EQ(dir.read("s/cod/sexes.tta"), "2\r\n0\r\n0\r\n1\r\n/female\r\n/male\r\nfear\r\n");
+    EXPECT_EQ(w().modalResult(), ModalResult::Ok);
+}
+
 TEST_F(TableWindowTest, AOneLevelTableHasNoCodesOfTheOtherLevels) {
     open(Tf_table::kDefineMode);
     define({"/female", "/male"}, {}, {"fear"});
@@ -465,6 +478,9 @@ TEST_F(TableWindowTest, RefusesNamesThatAreEmptyHaveADotOrWouldLeaveTheFolder) {
         {"sub\\t", OwnTexts::kNameWithSeparator, "sub\\t", true},
         {"two\nlines", OwnTexts::kNameWithControlCharacter, "two\nlines", true},
         {"tab\tname", OwnTexts::kNameWithControlCharacter, "tab\tname", true},
+        {"x\t", OwnTexts::kNameWithControlCharacter, "x\t", true},
+        {"\tx", OwnTexts::kNameWithControlCharacter, "\tx", true},
+        {"x\r\n", OwnTexts::kNameWithControlCharacter, "x\r\n", true},
     };
     open(Tf_table::kDefineMode);
     define({"/female", "/male"}, {}, {"fear"});

@@ -96,6 +96,29 @@ TEST_F(TableViewTest, DefinesAndSavesATable) {
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
+TEST_F(TableViewTest, EnterInTheNameFieldSavesTheDefinition) {
+    run.TaskCode = Tf_table::kDefineMode;
+    Tf_table model(run, dialogs, files);
+    auto dialog = ui::buildTableView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    QWidget& root = *dialog;
+    auto* master = find<QListWidget>(root, "SrcList");
+    click(master, "/female");
+    click(master, "/male");
+    QTest::mouseClick(find<QRadioButton>(root, "rbut"), Qt::LeftButton);
+    click(master, "Joy");
+    QTest::mouseClick(find<QPushButton>(root, "OKBtn"), Qt::LeftButton);
+    auto* name = find<QLineEdit>(root, "Edit1");
+    name->setFocus();
+    QTest::keyClicks(name, "sexes");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/cod/sexes.tta"), "2\r\n0\r\n0\r\n1\r\n/female\r\n/male\r\nJoy\r\n");
+    EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+}
+
 TEST_F(TableViewTest, LoadsADefinitionInTheEditView) {
     run.TaskCode = Tf_table::kEditMode;
     Tf_table model(run, dialogs, files);
