@@ -1,6 +1,7 @@
 #include "codesystem/add_codes_window.h"
 
 #include "codesystem/codes_in_all_files.h"
+#include "codesystem/derived_file_names.h"
 #include "core/collation.h"
 #include "core/file_batch.h"
 #include "core/names.h"
@@ -148,6 +149,10 @@ void Tf_multco::entryb_okClick() {
     }
     const std::vector<std::string> catalog =
         FileCatalog::read(files_, FileCatalog::path(run_.CodDir, run_.FileCatalogName));
+    if (const auto twins = entriesWithUncountedCodeFile(files_, run_.CodDir, catalog)) {
+        dialogs_.message(sharedFileMessage(*twins, OwnTexts::kUncountedCodeFile));
+        return;
+    }
     CodesAdder adder(e_codeentry.Text(), codes);
     // Everything computed first and written at once, so that a failure changes nothing.
     FileBatch batch(files_);

@@ -33,6 +33,15 @@ std::optional<EntryPair> entriesSharingANamedFile(
     return std::nullopt;
 }
 
+std::optional<EntryPair> entriesWithUncountedCodeFile(const FileSystem& files,
+                                                      const std::string& codDir,
+                                                      const std::vector<std::string>& catalog) {
+    // Keyed by the entry, folded as entriesTakenForCounting folds it to take it once.
+    return entriesSharingANamedFile(
+        files, codDir, catalog, true,
+        [](const std::string& entry, const std::string&) { return entry; });
+}
+
 std::string sharedFileMessage(const EntryPair& entries, const std::string& ending) {
     return OwnTexts::kSharedCodeFile1 + entries.first + "\r" + entries.second + ending;
 }

@@ -28,6 +28,13 @@ std::optional<EntryPair> entriesSharingANamedFile(
     const std::function<std::string(const std::string& entry, const std::string& codeFile)>&
         nameOf);
 
+// Two data files equal but for letter case (a.mp3 and A.mp3) with code files of their own
+// (a.tco and A.tco on a disk that tells them apart): the master code file counts only the
+// first, so codes added to the second would count nowhere. Nothing when there are none.
+std::optional<EntryPair> entriesWithUncountedCodeFile(const FileSystem& files,
+                                                      const std::string& codDir,
+                                                      const std::vector<std::string>& catalog);
+
 // The message that names both data files; ending tells what they would share.
 std::string sharedFileMessage(const EntryPair& entries, const std::string& ending);
 

@@ -1,6 +1,7 @@
 #include "codesystem/meta_code_window.h"
 
 #include "codesystem/codes_in_all_files.h"
+#include "codesystem/derived_file_names.h"
 #include "codesystem/meta_code_definition.h"
 #include "codesystem/meta_code_run.h"
 #include "codesystem/saved_coding_state.h"
@@ -111,6 +112,9 @@ void Tf_metaco::OKBtnClick() {
             dialogs_.message(sharedFileMessage(*shared, OwnTexts::kSharedStateFile));
             return;
         }
+    } else if (const auto twins = entriesWithUncountedCodeFile(files_, run_.CodDir, catalog_)) {
+        dialogs_.message(sharedFileMessage(*twins, OwnTexts::kUncountedCodeFile));
+        return;
     }
     const std::optional<int> number = runNumber();
     if (run_.TaskCode == kReplaceMode) {

@@ -48,10 +48,11 @@ void Tf_repco::FormShow() {
     Label5.setCaption(CaptionTexts[158]);
     b_OK.setCaption(CaptionTexts[14]);
     BitBtn2.setCaption(CaptionTexts[13]);
-    e_find.setText(CaptionTexts[159]);
-    e_replace.setText(CaptionTexts[160]);
-    e_find.setFontColor(kPromptColor);
-    e_replace.setFontColor(kPromptColor);
+    // Prompts, not texts: a code typed or picked takes their place and they never join it.
+    e_find.setPrompt(CaptionTexts[159]);
+    e_replace.setPrompt(CaptionTexts[160]);
+    e_find.setFontColor(kBlack);
+    e_replace.setFontColor(kBlack);
     const std::string master = masterCodeFilePath(run_.CodDir, run_.ProjectName);
     if (!files_.fileExists(master)) {
         dialogs_.message(MessageTexts[186] + " " + MessageTexts[187] + " " + MessageTexts[188]);
@@ -116,10 +117,6 @@ void Tf_repco::holmcClick() {
     holmc.clearSelection();
 }
 
-bool Tf_repco::holdsCode(const Edit& field, const std::string& prompt) const {
-    return !field.Text().empty() && field.Text() != prompt;
-}
-
 bool Tf_repco::MessBtnClick() {
     return dialogs_.question(MessageTexts[252]) == Answer::Yes;
 }
@@ -128,12 +125,11 @@ void Tf_repco::b_OKClick() {
     if (!ready_) {
         return;
     }
-    // A prompt tells what to enter; it is no code.
-    if (!holdsCode(e_find, CaptionTexts[159])) {
+    if (e_find.Text().empty()) {
         dialogs_.message(MessageTexts[3]);
         return;
     }
-    if (!holdsCode(e_replace, CaptionTexts[160])) {
+    if (e_replace.Text().empty()) {
         dialogs_.message(MessageTexts[19]);
         return;
     }

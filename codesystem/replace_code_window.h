@@ -46,8 +46,6 @@ protected:
     void FormShow() override;
 
 private:
-    // A field that holds neither nothing nor its prompt.
-    bool holdsCode(const Edit& field, const std::string& prompt) const;
     void showCodes();
     void fillCodes();
 
@@ -61,8 +59,5 @@ private:
     std::vector<std::string> catalog_;
     bool ready_ = false;
 };
-
-// The colour of a field's prompt, which is no code.
-constexpr Rgb kPromptColor = 0x808080;
 
 }  // namespace tirvo

@@ -30,6 +30,10 @@ void Edit::setReadOnly(bool readOnly) {
     assign(readOnly_, readOnly);
 }
 
+void Edit::setPrompt(const std::string& prompt) {
+    assign(prompt_, prompt);
+}
+
 void Edit::userEdit(const std::string& text) {
     if (readOnly_ || !enabled()) {
         return;

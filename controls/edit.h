@@ -27,6 +27,11 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
+    // What to enter, shown in kPromptColor in place of the text while the field is empty;
+    // it is never part of the text.
+    const std::string& Prompt() const { return prompt_; }
+    void setPrompt(const std::string& prompt);
+
     // The user's entry points.
     void userEdit(const std::string& text);
     void click() { fire(OnClick); }
@@ -36,9 +41,13 @@ public:
 
 private:
     std::string text_;
+    std::string prompt_;
     int maxLength_ = 0;
     bool readOnly_ = false;
 };
+
+// The colour of an edit's prompt, apart from the text's.
+constexpr Rgb kPromptColor = 0x808080;
 
 // An edit with a label of its own above it.
 class LabeledEdit : public Edit {

@@ -79,6 +79,11 @@ inline const std::string kSharedStateFile =
 inline const std::string kSharedStateToRestore =
     "\rhave code files whose names differ only in letter case, so that their saved states are "
     "one file, which cannot give each of them its own codings back.\rNothing was restored.";
+// The same two data files, equal but for letter case, then this.
+inline const std::string kUncountedCodeFile =
+    "\rdiffer only in letter case and count as one, but each has a code file of its own: "
+    "codes added to the second would not be counted in the master code file.\r"
+    "Please rename one of the data files and its code file first. Nothing was changed.";
 
 inline const std::string kPositionTooLarge =
     "A position above 99999 (2 h 46 min 39.9 s) cannot be stored.\rNothing was saved.";

@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QPalette>
 
 #include "ui/control_binders.h"
 #include "ui/edit_binding.h"
@@ -46,7 +47,15 @@ void bindEditWidget(Edit& edit, QLineEdit& lineEdit, Binding& binding) {
         if (widget->isReadOnly() != model->ReadOnly()) {
             widget->setReadOnly(model->ReadOnly());
         }
+        const QString prompt = toQt(model->Prompt());
+        if (widget->placeholderText() != prompt) {
+            widget->setPlaceholderText(prompt);
+        }
     };
+    // The text's colour follows the model's font colour; the prompt's stays apart from it.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor::fromRgb(static_cast<QRgb>(kPromptColor)));
+    widget->setPalette(palette);
     update();
     binding.listen(*model, [update](const ControlChange&) { update(); });
     QObject::connect(widget, &QLineEdit::textEdited, binding.context(),

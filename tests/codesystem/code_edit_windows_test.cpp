@@ -2,6 +2,7 @@
 // their backups and the master code file compared with golden files, and the checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "codesystem/add_codes_window.h"
@@ -61,8 +62,8 @@ protected:
 TEST_F(ReplaceCodeTest, ReplacesTheCodeInEveryFileAfterABackupAndMovesItsCount) {
     open();
     EXPECT_EQ(window->Caption(), CaptionTexts[156]);
-    EXPECT_EQ(window->e_find.Text(), CaptionTexts[159]);
-    EXPECT_EQ(window->e_replace.Text(), CaptionTexts[160]);
+    EXPECT_EQ(window->e_find.Prompt(), CaptionTexts[159]);
+    EXPECT_EQ(window->e_replace.Prompt(), CaptionTexts[160]);
     EXPECT_TRUE(window->holmc.visible());
     EXPECT_FALSE(window->Gauge1.visible());
     window->e_find.doubleClick();
@@ -83,6 +84,47 @@ TEST_F(ReplaceCodeTest, ReplacesTheCodeInEveryFileAfterABackupAndMovesItsCount) 
     EXPECT_EQ(window->e_find.Text(), "");
     EXPECT_EQ(window->BitBtn2.Caption(), "Close");
     EXPECT_EQ(window->holmc.Items(), (Lines{"Ang", "DAnger", "Danger", "Fury", "Joy"}));
+}
+
+TEST_F(ReplaceCodeTest, APromptIsNoPartOfTheCodeTypedAfterIt) {
+    open();
+    EXPECT_EQ(window->e_find.Text(), "");
+    EXPECT_EQ(window->e_replace.Text(), "");
+    window->holmc.userClick(window->holmc.indexOf("Anger"));
+    // Keys typed into the field without emptying it first.
+    window->e_replace.userEdit(window->e_replace.Text() + "joyful");
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/a.tco"),
+              crlf({"    1   10joyful", "   11   20Joy", "   21   30DAnger"}));
+    Lines master = files.readLines(dir.at("s/cod/p.tmc"));
+    std::sort(master.begin(), master.end());
+    EXPECT_EQ(master, (Lines{"Ang|1", "DAnger|1", "Danger|1", "Joy|1", "joyful|1"}));
+}
+
+TEST_F(ReplaceCodeTest, TheFirstCodePickedIsTheOldOneAndTheSecondTheNewOne) {
+    open();
+    window->holmc.userClick(window->holmc.indexOf("Anger"));
+    EXPECT_EQ(window->e_find.Text(), "Anger");
+    EXPECT_EQ(window->e_replace.Text(), "");
+    window->holmc.userClick(window->holmc.indexOf("Joy"));
+    EXPECT_EQ(window->e_find.Text(), "Anger");
+    EXPECT_EQ(window->e_replace.Text(), "Joy");
+    EXPECT_EQ(window->e_find.FontColor(), kBlack);
+    EXPECT_EQ(window->e_replace.FontColor(), kBlack);
+    dialogs.answer(Answer::Yes);
+    window->b_OK.click();
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), crlf({"Ang|1", "DAnger|1", "Danger|1", "Joy|2"}));
+}
+
+TEST_F(ReplaceCodeTest, AFieldHoldingOnlyItsPromptCountsAsEmpty) {
+    open();
+    window->holmc.userClick(window->holmc.indexOf("Anger"));
+    EXPECT_EQ(window->e_replace.Text(), "");
+    EXPECT_EQ(window->e_replace.Prompt(), CaptionTexts[160]);
+    window->b_OK.click();
+    EXPECT_EQ(dialogs.texts(), (Lines{MessageTexts[19]}));
+    EXPECT_EQ(installation(), originalInstallation());
 }
 
 TEST_F(ReplaceCodeTest, ASecondRunWorksOnTheEntriesTheFirstWrote) {

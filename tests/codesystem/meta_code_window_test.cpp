@@ -172,11 +172,6 @@ TEST_F(MetaCodeWindowTest, AReplaceRunIsRefusedBeforeTwoCodeFilesWouldShareTheir
               (Lines{sharedFileMessage({"a.mp3", "A.mp3"}, OwnTexts::kSharedStateFile)}));
     EXPECT_EQ(installation(), before);
     EXPECT_FALSE(dir.exists("s/mco/reg"));
-    // An add run saves no states, and so runs.
-    open(Tf_metaco::kAddMode);
-    choose("emotions.mcd");
-    window->OKBtn.click();
-    EXPECT_EQ(dir.read("s/cod/A.tco"), crlf({"    3    4Emotion", "    3    4Joy"}));
 }
 
 TEST_F(MetaCodeWindowTest, TheEditedMetaCodeIsTheOneApplied) {

@@ -2,9 +2,12 @@
 // control, and their main buttons reach the model.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include "codesystem/delete_code_window.h"
 #include "codesystem/meta_code_undo_window.h"
 #include "codesystem/replace_code_window.h"
+#include "core/text_table.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "ui/binding.h"
@@ -109,6 +113,28 @@ TEST_F(CodeEditViewsTest, ReplacesACode) {
     EXPECT_EQ(dir.read("s/cod/a.tco"), "    1    2Fury\r\n");
     EXPECT_EQ(dir.read("s/cod/a.tc_"), "    1    2Anger\r\n");
     EXPECT_EQ(dir.read("s/cod/p.tmc"), "Fury|1\r\n");
+}
+
+TEST_F(CodeEditViewsTest, APromptIsTheGreyPlaceholderAndGivesWayToTheKeysTyped) {
+    Tf_repco model(run, dialogs, files);
+    auto dialog = show(model, ui::buildReplaceCodeView);
+    auto* oldCode = dialog->findChild<QLineEdit*>("e_find");
+    auto* newCode = dialog->findChild<QLineEdit*>("e_replace");
+    for (const auto& [field, prompt] :
+         {std::pair{oldCode, CaptionTexts[159]}, std::pair{newCode, CaptionTexts[160]}}) {
+        EXPECT_EQ(field->text().toStdString(), "");
+        EXPECT_EQ(field->placeholderText().toStdString(), prompt);
+        EXPECT_EQ(field->palette().color(QPalette::PlaceholderText), QColor(0x80, 0x80, 0x80));
+    }
+    click(dialog->findChild<QListWidget*>("holmc"), 0);
+    EXPECT_EQ(oldCode->text().toStdString(), "Anger");
+    QTest::keyClicks(newCode, "joyful");
+    EXPECT_EQ(newCode->text().toStdString(), "joyful");
+    EXPECT_EQ(model.e_replace.Text(), "joyful");
+    dialogs.answer(Answer::Yes);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("b_OK"), Qt::LeftButton);
+    EXPECT_EQ(dir.read("s/cod/a.tco"), "    1    2joyful\r\n");
+    EXPECT_EQ(dir.read("s/cod/p.tmc"), "joyful|1\r\n");
 }
 
 TEST_F(CodeEditViewsTest, DeletesACode) {
