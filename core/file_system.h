@@ -104,10 +104,11 @@ public:
     // path, which commit puts in its place as writeLines replaces a file; until then the old
     // file stays as it was, and one never committed is deleted. The hidden file is named for
     // path and locked while it grows, so that what a killed program left there is taken
-    // over or deleted by the next replacement of path, while one that another program is
-    // still writing is left alone. An append that fails is cut off again, as appendLines
-    // does. Failures name path. Unsynced, it is put in place without waiting for the disk:
-    // for a file that its run makes anew, such as a report, which is not worth the wait.
+    // over or deleted by the next replacement of path, or ten minutes on by any write beside
+    // it, while one that another program is still writing is left alone. An append that fails is
+    // cut off again, as appendLines does. Failures name path. Unsynced, it is put in place without
+    // waiting for the disk: for a file that its run makes anew, such as a report, which is not
+    // worth the wait.
     class Replacement {
     public:
         Replacement(const FileSystem& files, const std::string& path, bool synced = true);
@@ -122,7 +123,8 @@ public:
         std::string target_;
         std::string temporary_;
         int fd_ = -1;
-        int lock_ = -1;
+        // Whether temporary_ is the hidden file named for target_, which fd_ holds locked.
+        bool aside_ = false;
         long long size_ = 0;
         bool existed_ = false;
         unsigned owner_ = 0;

@@ -13,6 +13,13 @@ bool statPath(const std::string& path, struct stat& info) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
+std::string inFolder(const std::string& folder, std::string_view name) {
+    if (folder.empty()) {
+        return std::string(name);
+    }
+    return (folder == "/" ? folder : folder + "/") + std::string(name);
+}
+
 std::pair<std::string, std::string> splitPath(const std::string& path) {
     const auto at = path.find_last_of('/');
     if (at == std::string::npos) {

@@ -1,23 +1,27 @@
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <ctime>
 
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/file_system_detail.h"
-#include "core/names.h"
-#include "core/text_hash.h"
+#include "core/report_aside.h"
 
 namespace tirvo {
 
+using detail::claimAside;
+using detail::forgetAside;
+using detail::inFolder;
+using detail::isAsideName;
+using detail::moveAside;
+using detail::removeAside;
+using detail::removeStaleAside;
 using detail::splitPath;
 using detail::systemError;
 
@@ -32,18 +36,6 @@ constexpr size_t kTemporaryRandom = 6;
 // while a younger one may belong to another instance writing now.
 constexpr time_t kStaleTemporaryAge = 10 * 60;
 constexpr int kMostLinksFollowed = 40;
-// A replacement grows in a hidden file named for its target, ".<name>.tirvo-<n>.tmp", which
-// no random name can take: the next replacement of that file finds what a killed one left.
-// Numbered, so that runs writing the same file at once each have one of their own.
-constexpr std::string_view kAsideMark = ".tirvo-";
-constexpr int kMostAsides = 8;
-
-std::string inFolder(const std::string& folder, std::string_view name) {
-    if (folder.empty()) {
-        return std::string(name);
-    }
-    return (folder == "/" ? folder : folder + "/") + std::string(name);
-}
 
 bool isTemporaryName(std::string_view name) {
     if (name.size() != kTemporaryPrefix.size() + kTemporaryRandom + kTemporarySuffix.size() ||
@@ -58,6 +50,7 @@ bool isTemporaryName(std::string_view name) {
     return true;
 }
 
+// Also the hidden files of replacements, which go unless a run still holds them.
 void removeStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
@@ -65,90 +58,36 @@ void removeStaleTemporaries(const std::string& folder) {
     }
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isTemporaryName(entry->d_name)) {
+        const bool aside = isAsideName(entry->d_name);
+        if (!aside && !isTemporaryName(entry->d_name)) {
             continue;
         }
         const std::string path = inFolder(folder, entry->d_name);
         struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            now - info.st_mtime > kStaleTemporaryAge) {
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            now - info.st_mtime <= kStaleTemporaryAge) {
+            continue;
+        }
+        if (aside) {
+            removeStaleAside(path);
+        } else {
             ::unlink(path.c_str());  // a leftover that cannot go harms nothing
         }
     }
     ::closedir(dir);
 }
 
-std::string asideName(std::string_view name, int number) {
-    std::string tail(kAsideMark);
-    tail += std::to_string(number);
-    tail += kTemporarySuffix;
-    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
-    std::string aside(".");
-    if (1 + name.size() + tail.size() <= kFileNameMax) {
-        aside += name;
-    } else {
-        // A name too long to be marked so still gets a hidden file of its own.
-        char hex[16];
-        const auto end = std::to_chars(hex, hex + sizeof hex, hashText(name), 16).ptr;
-        aside.append(hex, end);
+// A new empty file of a random hidden name in folder, open with flags besides; -1 on failure.
+int makeTemporary(const std::string& folder, int flags, std::string& path) {
+    std::string pattern =
+        inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
+                             std::string(kTemporarySuffix));
+    const int fd =
+        ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC | flags);
+    if (fd >= 0) {
+        path = std::move(pattern);
     }
-    aside += tail;
-    return aside;
-}
-
-// Whether fd is still the file path names: a run puts its file in place, or removes it,
-// while holding its lock, so a file locked after that is no longer the one named so.
-bool isNamedBy(int fd, const std::string& path) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// Opens the hidden file at path for this run alone and locks it, a leftover of a killed run
-// cut back to nothing; -1 when another run holds it or it is no plain file of its own.
-// Non-blocking, so that a FIFO of that name cannot hold the run up.
-int claimAside(const std::string& path) {
-    // Another run may put its file in place between the open and the lock, but not often.
-    constexpr int kMostTries = 4;
-    for (int tries = 0; tries < kMostTries; ++tries) {
-        const int fd = ::open(path.c_str(),
-                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                              S_IRUSR | S_IWUSR);
-        if (fd < 0) {
-            return -1;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        if (!isNamedBy(fd, path)) {
-            ::close(fd);
-            continue;
-        }
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
-            ::ftruncate(fd, 0) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
-    }
-    return -1;
-}
-
-// Removes the hidden file at path unless a run holds it.
-void removeLeftover(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        return;
-    }
-    struct stat info {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isNamedBy(fd, path) && ::fstat(fd, &info) == 0 &&
-        S_ISREG(info.st_mode)) {
-        ::unlink(path.c_str());  // a leftover that cannot go harms nothing
-    }
-    ::close(fd);
+    return fd;
 }
 
 [[noreturn]] void throwWriteError(const std::string& path, int error, const char* what) {
@@ -382,15 +321,12 @@ void FileSystem::replaceFile(
     }
     removeStaleTemporaries(folder);
 
-    std::string pattern =
-        inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
-                             std::string(kTemporarySuffix));
-    const int fd =
-        ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
+    std::string temporaryPath;
+    const int fd = makeTemporary(folder, 0, temporaryPath);
     if (fd < 0) {
         throwWriteError(target, errno, "Cannot write file");
     }
-    TemporaryFile temporary(fd, pattern);
+    TemporaryFile temporary(fd, temporaryPath);
     if (const int error = fill(temporary.fd(), target)) {
         throwWriteError(target, error, "Cannot write file");
     }
@@ -564,54 +500,33 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
         mode_ = old.st_mode & 0777;
     }
     removeStaleTemporaries(folder);
-    // The first hidden file of this target that no other run holds; the later ones are
-    // leftovers of killed runs, which go before this one writes.
-    const std::string name = splitPath(target_).second;
-    for (int number = 1; number <= kMostAsides; ++number) {
-        const std::string aside = inFolder(folder, asideName(name, number));
-        if (fd_ >= 0) {
-            removeLeftover(aside);
-            continue;
-        }
-        fd_ = claimAside(aside);
-        if (fd_ >= 0) {
-            temporary_ = aside;
-            // The lock outlives the file's close, until it is renamed into place.
-            lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-            if (lock_ < 0) {
-                const int error = errno;
-                ::unlink(temporary_.c_str());
-                ::close(fd_);
-                throwWriteError(target_, error, "Cannot write file");
-            }
-        }
-    }
+    fd_ = claimAside(folder, splitPath(target_).second, temporary_);
     if (fd_ >= 0) {
+        aside_ = true;
         return;
     }
     // Every one held by another run, or none to be had: a random name, as other writes use.
-    std::string pattern =
-        inFolder(folder, std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X') +
-                             std::string(kTemporarySuffix));
     // Appending, so that a write cut off again goes on at the end of the whole lines.
-    fd_ = ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()),
-                      O_CLOEXEC | O_APPEND);
+    fd_ = makeTemporary(folder, O_APPEND, temporary_);
     if (fd_ < 0) {
         throwWriteError(target_, errno, "Cannot write file");
     }
-    temporary_ = std::move(pattern);
 }
 
 FileSystem::Replacement::~Replacement() {
     // Removed while still locked, so that no other run has taken it over.
     if (!committed_ && !temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+        if (aside_) {
+            removeAside(fd_, temporary_);
+        } else {
+            ::unlink(temporary_.c_str());
+        }
+    }
+    if (aside_) {
+        forgetAside(fd_);
     }
     if (fd_ >= 0) {
         ::close(fd_);
-    }
-    if (lock_ >= 0) {
-        ::close(lock_);
     }
 }
 
@@ -640,6 +555,25 @@ void FileSystem::Replacement::commit() {
     if (const int error = synced_ ? files_.syncToDisk(fd_, target_) : 0) {
         throwWriteError(target_, error, "Cannot write file");
     }
+    const std::string folder = splitPath(target_).first;
+    if (aside_) {
+        // Out of its hidden name while still locked, so that no other run takes it over once
+        // the close lets the lock go, as a network folder's lock goes with any close of the
+        // file; and closed before it takes the target's name, as such a folder sends the
+        // bytes on at the close.
+        std::string out;
+        const int placeholder = makeTemporary(folder, 0, out);
+        if (placeholder < 0) {
+            throwWriteError(target_, errno, "Cannot write file");
+        }
+        ::close(placeholder);
+        if (!moveAside(fd_, temporary_, out)) {
+            throwWriteError(target_, errno, "Cannot write file");
+        }
+        forgetAside(fd_);
+        aside_ = false;
+        temporary_ = std::move(out);
+    }
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) {
@@ -649,14 +583,9 @@ void FileSystem::Replacement::commit() {
         throwWriteError(target_, errno, "Cannot write file");
     }
     committed_ = true;
-    if (lock_ >= 0) {
-        ::close(lock_);
-        lock_ = -1;
-    }
     if (!synced_) {
         return;
     }
-    const std::string folder = splitPath(target_).first;
     const int folderFd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {

@@ -233,6 +233,30 @@ TEST_F(ReportAsideTest, WhatProgramsKilledWhileWritingAtOnceLeftGoesWithTheNext)
     EXPECT_EQ(hidden(), Lines{});
 }
 
+// A run that could not tell whether this one held its hidden file took it as stale, and
+// another run made a new one of that name: this replacement, committed or not, puts nothing
+// in place and leaves the other's file as it is.
+TEST_F(ReportAsideTest, AReplacementWhoseHiddenFileWasTakenAsStaleLeavesTheNewOneAlone) {
+    for (const bool commit : {true, false}) {
+        {
+            FileSystem::Replacement replacement(files, dir.at("res/work.}}}"), false);
+            replacement.append("mine\r\n");
+            const Lines aside = hidden();
+            ASSERT_EQ(aside.size(), 1u);
+            std::filesystem::remove(dir.at("res/" + aside[0]));
+            dir.write("res/" + aside[0], "another run's\r\n");
+            if (commit) {
+                EXPECT_THROW(replacement.commit(), FileError);
+            }
+        }
+        EXPECT_EQ(report(), "an earlier report\r\n") << commit;
+        const Lines left = hidden();
+        ASSERT_EQ(left.size(), 1u) << commit;
+        EXPECT_EQ(dir.read("res/" + left[0]), "another run's\r\n") << commit;
+        std::filesystem::remove(dir.at("res/" + left[0]));
+    }
+}
+
 // Each line through ToUtf8, as the reports that convert every line save them.
 TEST(LinesThroughToUtf8, ConvertsEachLineAsToUtf8Would) {
     const Lines cases = {

@@ -9,4 +9,8 @@ namespace tirvo::testing {
 // returns or throws exits without being killed.
 bool killedWhileRunning(const std::function<void()>& run);
 
+// Runs run in a child process and gives back what it returned, its exit status there; -1
+// when a signal ended it.
+int exitStatusInChild(const std::function<int()>& run);
+
 }  // namespace tirvo::testing

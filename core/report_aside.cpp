@@ -1,0 +1,259 @@
+#include "core/report_aside.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <mutex>
+#include <vector>
+
+#include "core/file_system_detail.h"
+#include "core/names.h"
+#include "core/text_hash.h"
+
+namespace tirvo::detail {
+
+namespace {
+
+constexpr std::string_view kAsideMark = ".tirvo-";
+constexpr std::string_view kAsideSuffix = ".tmp";
+constexpr int kMostAsides = 8;
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+struct HeldFile {
+    dev_t device;
+    ino_t inode;
+};
+
+// The hidden files this process holds; only touched under heldMutex.
+std::vector<HeldFile>& heldFiles() {
+    static std::vector<HeldFile> files;
+    return files;
+}
+
+std::mutex& heldMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+bool isHeldHere(const struct stat& info) {
+    return std::ranges::any_of(heldFiles(), [&info](const HeldFile& file) {
+        return file.device == info.st_dev && file.inode == info.st_ino;
+    });
+}
+
+// Whether fd is still the plain file path names: a run puts its file out of that name, or
+// removes it, while holding its lock, so a file locked after that is no longer the one named so.
+bool isNamedBy(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+enum class Trial {
+    Locked,  // for this run alone now
+    Held,    // by another run, or nothing there to lock
+    Untold,  // whether another run holds it cannot be told
+};
+
+// Opens the file at path and tries to lock it for this run alone: open for writing where it
+// may be, as a lock owned by the process needs it, else for reading, which flock takes.
+Trial tryLock(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_WRONLY | kOpenFlags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    }
+    if (fd < 0) {
+        return errno == EACCES || errno == EPERM ? Trial::Untold : Trial::Held;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return Trial::Locked;
+    }
+    return errno == EWOULDBLOCK || errno == EINTR ? Trial::Held : Trial::Untold;
+}
+
+// Removes the leftover at path unless a run holds it.
+void removeLeftover(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || isHeldHere(info)) {
+        return;
+    }
+    int fd = -1;
+    if (tryLock(path, fd) == Trial::Locked && isNamedBy(fd, path)) {
+        ::unlink(path.c_str());  // a leftover that cannot go harms nothing
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+enum class Claim { Claimed, Taken, NoLocks };
+
+// Opens the hidden file at path for this run alone and locks it, made anew or a leftover of
+// a killed run cut back to nothing; Taken when another run holds it or it is no plain file.
+// Non-blocking, so that a FIFO of that name cannot hold the run up.
+Claim claimAt(const std::string& path, int& fd, struct stat& info) {
+    if (::lstat(path.c_str(), &info) == 0 && isHeldHere(info)) {
+        return Claim::Taken;
+    }
+    // Another run may put its file out of that name between the open and the lock, but not
+    // often.
+    constexpr int kMostTries = 4;
+    constexpr int kFlags = O_WRONLY | O_APPEND | kOpenFlags;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        const bool made = fd >= 0;
+        if (!made && errno == EEXIST) {
+            fd = ::open(path.c_str(), kFlags);
+        }
+        if (fd < 0) {
+            if (errno == ENOENT) {
+                continue;
+            }
+            return Claim::Taken;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK || errno == EINTR;
+            // Where no lock is to be had, what this run made for one goes again.
+            if (!held && made && isNamedBy(fd, path)) {
+                ::unlink(path.c_str());
+            }
+            ::close(fd);
+            return held ? Claim::Taken : Claim::NoLocks;
+        }
+        if (!isNamedBy(fd, path)) {
+            ::close(fd);
+            continue;
+        }
+        if (::fstat(fd, &info) == 0 && info.st_nlink == 1 && info.st_uid == ::geteuid()) {
+            if (::ftruncate(fd, 0) == 0) {
+                return Claim::Claimed;
+            }
+            ::close(fd);
+            return Claim::Taken;
+        }
+        // A leftover that this run cannot put in place, another user's, whose mode it could
+        // not set, or one with other names, goes for one made anew.
+        ::unlink(path.c_str());
+        ::close(fd);
+    }
+    return Claim::Taken;
+}
+
+}  // namespace
+
+std::string asideName(std::string_view name, int number) {
+    std::string tail(kAsideMark);
+    tail += std::to_string(number);
+    tail += kAsideSuffix;
+    // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
+    std::string aside(".");
+    if (1 + name.size() + tail.size() <= kFileNameMax) {
+        aside += name;
+    } else {
+        // A name too long to be marked so still gets a hidden file of its own.
+        char hex[16];
+        const auto end = std::to_chars(hex, hex + sizeof hex, hashText(name), 16).ptr;
+        aside.append(hex, end);
+    }
+    aside += tail;
+    return aside;
+}
+
+bool isAsideName(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kAsideSuffix)) {
+        return false;
+    }
+    name.remove_suffix(kAsideSuffix.size());
+    const size_t mark = name.rfind(kAsideMark);
+    if (mark == std::string_view::npos || mark < 2) {
+        return false;
+    }
+    const std::string_view digits = name.substr(mark + kAsideMark.size());
+    int number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number >= 1 && number <= kMostAsides && digits == std::to_string(number);
+}
+
+int claimAside(const std::string& folder, std::string_view name, std::string& path) {
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    int claimed = -1;
+    // The first that no other run holds; the later ones are leftovers of killed runs, which
+    // go before this one writes.
+    for (int number = 1; number <= kMostAsides; ++number) {
+        const std::string aside = inFolder(folder, asideName(name, number));
+        if (claimed >= 0) {
+            removeLeftover(aside);
+            continue;
+        }
+        int fd = -1;
+        struct stat info {};
+        const Claim claim = claimAt(aside, fd, info);
+        if (claim == Claim::NoLocks) {
+            return -1;
+        }
+        if (claim == Claim::Claimed) {
+            heldFiles().push_back({info.st_dev, info.st_ino});
+            claimed = fd;
+            path = aside;
+        }
+    }
+    return claimed;
+}
+
+bool moveAside(int fd, const std::string& path, const std::string& to) {
+    if (::rename(path.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        errno = error;
+        return false;
+    }
+    if (isNamedBy(fd, to)) {
+        return true;
+    }
+    (void)::rename(to.c_str(), path.c_str());
+    errno = ENOENT;
+    return false;
+}
+
+void removeAside(int fd, const std::string& path) {
+    // Only while it still has that name: a run that could not tell whether this one held it
+    // may have removed it as stale, and another have made a new one since.
+    if (isNamedBy(fd, path)) {
+        ::unlink(path.c_str());
+    }
+}
+
+void forgetAside(int fd) {
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        std::erase_if(heldFiles(), [&info](const HeldFile& file) {
+            return file.device == info.st_dev && file.inode == info.st_ino;
+        });
+    }
+}
+
+void removeStaleAside(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || isHeldHere(info)) {
+        return;
+    }
+    int fd = -1;
+    const Trial trial = tryLock(path, fd);
+    if (trial == Trial::Untold || (trial == Trial::Locked && isNamedBy(fd, path))) {
+        ::unlink(path.c_str());  // a leftover that cannot go harms nothing
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+}  // namespace tirvo::detail

@@ -1,0 +1,228 @@
+// Runs that replace one file at once, some of them killed half-way, where flock is the
+// system's, where it is a lock of the whole file owned by the process and let go by any close
+// of it (as on a network folder), and where it fails: each run puts its whole text in place,
+// and what killed runs leave goes after ten minutes unless a run still holds it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "tests/support/killed_run.h"
+#include "tests/support/replacement_texts.h"
+#include "tests/support/started_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace tirvo {
+namespace {
+
+using testing::isWholeReplacementText;
+using testing::replacementText;
+using testing::StartedProgram;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+struct Locks {
+    const char* name;
+    const char* flock;  // how the preloaded flock behaves
+};
+
+void PrintTo(const Locks& locks, std::ostream* out) {
+    *out << locks.name;
+}
+
+constexpr Locks kSystemFlock{"SystemFlock", "system"};
+constexpr Locks kWholeFileFcntl{"WholeFileFcntl", "fcntl"};
+constexpr Locks kFailingFlock{"FailingFlock", "fail"};
+
+constexpr int kWriters = 3;
+constexpr int kReplacementsEach = 60;
+
+// Sets the times of every hidden file of folder back by more than ten minutes.
+void ageHiddenFiles(const TempDir& dir, const std::string& folder) {
+    const timespec old{::time(nullptr) - 11 * 60, 0};
+    const timespec times[2] = {old, old};
+    for (const auto& name : dir.hiddenEntries(folder)) {
+        ::utimensat(AT_FDCWD, dir.at(folder + "/" + name).c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+class ReplacementLocks : public ::testing::TestWithParam<Locks> {
+protected:
+    struct Figures {
+        int reads = 0;
+        int torn = 0;
+        int failedCommits = 0;
+    };
+
+    void SetUp() override {
+        dir.makeFolder("res");
+        dir.write("res/report.txt", replacementText(0, 0));
+    }
+    Lines hidden() const { return dir.hiddenEntries("res"); }
+
+    std::unique_ptr<StartedProgram> start(const Lines& arguments) const {
+        // A sanitizer's runtime would refuse to run behind a library preloaded before it.
+        std::string sanitizer = "verify_asan_link_order=0";
+        if (const char* own = std::getenv("ASAN_OPTIONS")) {
+            sanitizer = std::string(own) + ":" + sanitizer;
+        }
+        return std::make_unique<StartedProgram>(
+            TIRVO_REPLACING_WRITER, arguments,
+            Lines{"LD_PRELOAD=" TIRVO_FLOCK_SHIM, std::string("TIRVO_FLOCK=") + GetParam().flock,
+                  "ASAN_OPTIONS=" + sanitizer});
+    }
+    int replaceOnce(const std::string& name, int writer) const {
+        return start({"replace", dir.at("res/" + name), std::to_string(writer), "1", "0"})->wait();
+    }
+
+    // kWriters runs replacing res/report.txt at once, every killEvery-th replacement of each
+    // killed (0: none), while a reader checks what the file holds.
+    Figures replaceAtOnce(int killEvery) const {
+        testing::WholeTextReader reader(dir.at("res/report.txt"));
+        std::vector<std::unique_ptr<StartedProgram>> writers;
+        for (int writer = 1; writer <= kWriters; ++writer) {
+            writers.push_back(
+                start({"replace", dir.at("res/report.txt"), std::to_string(writer),
+                       std::to_string(kReplacementsEach), std::to_string(killEvery)}));
+        }
+        Figures figures;
+        for (auto& writer : writers) {
+            const int failed = writer->wait();
+            figures.failedCommits += failed < 0 ? 1000 : failed;
+        }
+        reader.stop();
+        figures.reads = reader.reads();
+        figures.torn = reader.torn();
+        return figures;
+    }
+    void print(const char* what, const Figures& figures, size_t left) const {
+        std::printf(
+            "[ figures  ] %s, %s: %d reads, %d torn or mixed, %d commits failed, %zu "
+            "hidden files left\n",
+            GetParam().name, what, figures.reads, figures.torn, figures.failedCommits, left);
+    }
+
+    TempDir dir;
+};
+
+TEST_P(ReplacementLocks, RunsAtOnceEachPutTheirWholeTextInPlaceAndLeaveNoHiddenFile) {
+    const Figures figures = replaceAtOnce(0);
+    print("none killed", figures, hidden().size());
+    EXPECT_GT(figures.reads, 0);
+    EXPECT_EQ(figures.torn, 0);
+    EXPECT_EQ(figures.failedCommits, 0);
+    EXPECT_TRUE(isWholeReplacementText(dir.read("res/report.txt")));
+    EXPECT_EQ(hidden(), Lines{});
+}
+
+// What killed runs left named for the report goes with its next run; what the last of them
+// leaves, killed in its last replacement, goes ten minutes on with a write of another file.
+TEST_P(ReplacementLocks, KilledRunsAmongThemLeaveFilesThatGoWithTheNextRunOrTenMinutesOn) {
+    const Figures figures = replaceAtOnce(5);
+    print("one in five killed", figures, hidden().size());
+    EXPECT_GT(figures.reads, 0);
+    EXPECT_EQ(figures.torn, 0);
+    EXPECT_EQ(figures.failedCommits, 0);
+    EXPECT_TRUE(isWholeReplacementText(dir.read("res/report.txt")));
+    EXPECT_EQ(replaceOnce("report.txt", 4), 0);
+    Lines named = hidden();
+    std::erase_if(named, [](const std::string& name) { return !name.starts_with(".report"); });
+    EXPECT_EQ(named, Lines{});
+    EXPECT_EQ(start({"replace", dir.at("res/report.txt"), "5", "5", "5"})->wait(), 0);
+    EXPECT_NE(hidden(), Lines{});
+    ageHiddenFiles(dir, "res");
+    EXPECT_EQ(replaceOnce("other.txt", 9), 0);
+    EXPECT_EQ(hidden(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplacementLocks,
+                         ::testing::Values(kSystemFlock, kWholeFileFcntl, kFailingFlock),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run's hidden file older than ten minutes stays while the run holds it, for other runs and
+// for that run's own replacements of other files; what a killed run left beside a file that
+// no run replaces again goes.
+class HeldLeftovers : public ReplacementLocks {};
+
+TEST_P(HeldLeftovers, GoAfterTenMinutesOnlyOnceNoRunHoldsThem) {
+    dir.write("res/.notes.txt.tirvo-1.tmp", "left by a killed run\r\n");
+    const auto holder = start({"hold", dir.at("res/report.txt"), "1"});
+    ASSERT_EQ(holder->readLine(), "held");
+    ageHiddenFiles(dir, "res");
+    ASSERT_EQ(hidden(), (Lines{".notes.txt.tirvo-1.tmp", ".report.txt.tirvo-1.tmp"}));
+    EXPECT_EQ(replaceOnce("other.txt", 2), 0);
+    EXPECT_EQ(hidden(), Lines{".report.txt.tirvo-1.tmp"});
+    holder->writeLine("go on");
+    EXPECT_EQ(holder->wait(), 0);
+    EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+    EXPECT_EQ(dir.read("res/other.txt"), replacementText(1, 1));
+    EXPECT_EQ(hidden(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HeldLeftovers, ::testing::Values(kSystemFlock, kWholeFileFcntl),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a killed run left that the next run cannot take over goes all the same: after ten
+// minutes when the run cannot open it to write, another user's file or a read-only one, and
+// at once for a file of its own when it can, since the run could not set its mode.
+TEST(UnusableLeftovers, GoWhenTheNextRunCannotTakeThemOver) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to run as another user";
+    }
+    constexpr uid_t kNobody = 65534;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        bool aged;
+    };
+    for (const Case c :
+         {Case{"another user's", 0, 0600, true}, Case{"read-only", kNobody, 0400, true},
+          Case{"another user's that all may write", 0, 0666, false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ::chmod(dir.path().c_str(), 0755);
+        dir.makeFolder("res");
+        ::chmod(dir.at("res").c_str(), 0777);
+        dir.write("res/report.txt", replacementText(0, 0));
+        ::chmod(dir.at("res/report.txt").c_str(), 0666);
+        const std::string leftover = dir.at("res/.report.txt.tirvo-1.tmp");
+        dir.write("res/.report.txt.tirvo-1.tmp", "left by a killed run\r\n");
+        ASSERT_EQ(::chown(leftover.c_str(), c.owner, c.owner), 0);
+        ::chmod(leftover.c_str(), c.mode);
+        if (c.aged) {
+            ageHiddenFiles(dir, "res");
+        }
+        EXPECT_EQ(testing::exitStatusInChild([&dir] {
+                      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                          return 2;
+                      }
+                      try {
+                          const FileSystem files;
+                          FileSystem::Replacement replacement(files, dir.at("res/report.txt"));
+                          replacement.append(replacementText(1, 0));
+                          replacement.commit();
+                          return 0;
+                      } catch (const FileError&) {
+                          return 1;
+                      }
+                  }),
+                  0);
+        EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+        EXPECT_EQ(dir.hiddenEntries("res"), Lines{});
+    }
+}
+
+}  // namespace
+}  // namespace tirvo
