@@ -2,6 +2,8 @@
 // the model.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "ui/binding.h"
+#include "ui/model_dialog.h"
 #include "ui/table_view.h"
 
 namespace tirvo {
@@ -38,6 +41,17 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(row, col)).center());
     }
+    // The window in the mode given, built, bound and shown.
+    QWidget& show(int mode) {
+        run.TaskCode = mode;
+        model = std::make_unique<Tf_table>(run, dialogs, files);
+        dialog = ui::buildTableView(*model);
+        binding = std::make_unique<ui::Binding>(*model, *dialog, guard);
+        ui::bindAll(*binding);
+        binding->invoke([&] { model->shown(); });
+        dialog->show();
+        return *dialog;
+    }
     template <class W>
     W* find(QWidget& root, const char* name) {
         auto* widget = root.findChild<W*>(name);
@@ -50,17 +64,13 @@ protected:
     testing::ScriptedDialogs dialogs;
     FileSystem files;
     HandlerGuard guard{dialogs};
+    std::unique_ptr<Tf_table> model;
+    std::unique_ptr<ui::ModelDialog> dialog;
+    std::unique_ptr<ui::Binding> binding;
 };
 
 TEST_F(TableViewTest, DefinesAndSavesATable) {
-    run.TaskCode = Tf_table::kDefineMode;
-    Tf_table model(run, dialogs, files);
-    auto dialog = ui::buildTableView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QWidget& root = *dialog;
+    QWidget& root = show(Tf_table::kDefineMode);
     EXPECT_TRUE(find<QFrame>(root, "p_edit")->isHidden());
     EXPECT_TRUE(find<QFrame>(root, "p_name")->isHidden());
     EXPECT_TRUE(find<QPushButton>(root, "MessBtn1")->isHidden());
@@ -92,19 +102,12 @@ TEST_F(TableViewTest, DefinesAndSavesATable) {
     QTest::keyClicks(find<QLineEdit>(root, "Edit1"), "sexes");
     QTest::mouseClick(find<QPushButton>(root, "OKBtn2"), Qt::LeftButton);
     EXPECT_EQ(dir.read("s/cod/sexes.tta"), "2\r\n0\r\n0\r\n1\r\n/male\r\n/female\r\nJoy\r\n");
-    EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+    EXPECT_EQ(model->modalResult(), ModalResult::Ok);
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(TableViewTest, EnterInTheNameFieldSavesTheDefinition) {
-    run.TaskCode = Tf_table::kDefineMode;
-    Tf_table model(run, dialogs, files);
-    auto dialog = ui::buildTableView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QWidget& root = *dialog;
+    QWidget& root = show(Tf_table::kDefineMode);
     auto* master = find<QListWidget>(root, "SrcList");
     click(master, "/female");
     click(master, "/male");
@@ -116,18 +119,11 @@ TEST_F(TableViewTest, EnterInTheNameFieldSavesTheDefinition) {
     QTest::keyClicks(name, "sexes");
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dir.read("s/cod/sexes.tta"), "2\r\n0\r\n0\r\n1\r\n/female\r\n/male\r\nJoy\r\n");
-    EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+    EXPECT_EQ(model->modalResult(), ModalResult::Ok);
 }
 
 TEST_F(TableViewTest, LoadsADefinitionInTheEditView) {
-    run.TaskCode = Tf_table::kEditMode;
-    Tf_table model(run, dialogs, files);
-    auto dialog = ui::buildTableView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QWidget& root = *dialog;
+    QWidget& root = show(Tf_table::kEditMode);
     EXPECT_FALSE(find<QFrame>(root, "p_edit")->isHidden());
     EXPECT_TRUE(find<QPushButton>(root, "HelpBtn")->isHidden());
     click(find<QListWidget>(root, "FileListBox1"), "old.tta");
