@@ -93,13 +93,11 @@ void Tf_repco::e_replaceClick() {
 void Tf_repco::e_findDblClick() {
     e_find.setText("");
     showCodes();
-    e_find.setFontColor(kBlack);
 }
 
 void Tf_repco::e_replaceDblClick() {
     e_replace.setText("");
     showCodes();
-    e_replace.setFontColor(kBlack);
 }
 
 void Tf_repco::holmcClick() {
@@ -109,10 +107,8 @@ void Tf_repco::holmcClick() {
     const std::string code = holmc.item(holmc.ItemIndex());
     if (e_find.Text().empty()) {
         e_find.setText(code);
-        e_find.setFontColor(kBlack);
     } else if (e_replace.Text().empty()) {
         e_replace.setText(code);
-        e_replace.setFontColor(kBlack);
     }
     holmc.clearSelection();
 }

@@ -10,6 +10,12 @@
 
 namespace tirvo::detail {
 
+// What the hidden names of the temporary files of writes, and of the files replacements grow
+// in, are marked with: short and fixed, so that they fit beside a file of any name the folder
+// can hold.
+inline constexpr std::string_view kTemporaryPrefix = ".tirvo-";
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+
 // what, followed by the text of errno.
 std::string systemError(const char* what);
 

@@ -27,10 +27,8 @@ using detail::systemError;
 
 namespace {
 
-// Short and fixed, so that it fits beside a file of any name the folder can hold, and
-// hidden, so that no listing shows it.
-constexpr std::string_view kTemporaryPrefix = ".tirvo-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
+using detail::kTemporaryPrefix;
+using detail::kTemporarySuffix;
 constexpr size_t kTemporaryRandom = 6;
 // A write takes far less; a temporary file this old was left by a program that was killed,
 // while a younger one may belong to another instance writing now.
@@ -543,6 +541,11 @@ void FileSystem::Replacement::append(std::string_view text) {
 void FileSystem::Replacement::commit() {
     if (fd_ < 0) {
         throwWriteError(target_, EBADF, "Cannot write file");
+    }
+    // New as of now, however long since the last append: on its way to the target's name it
+    // is no leftover that the ten-minute rule of any write beside it would remove.
+    if (::futimens(fd_, nullptr) != 0) {
+        throwWriteError(target_, errno, "Cannot write file");
     }
     // As replaceFile puts its temporary file in place: the old file's owner and mode, the
     // bytes on the disk before the rename, then the folder.

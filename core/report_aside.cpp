@@ -19,8 +19,6 @@ namespace tirvo::detail {
 
 namespace {
 
-constexpr std::string_view kAsideMark = ".tirvo-";
-constexpr std::string_view kAsideSuffix = ".tmp";
 constexpr int kMostAsides = 8;
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
@@ -78,42 +76,40 @@ Trial tryLock(const std::string& path, int& fd) {
     return errno == EWOULDBLOCK || errno == EINTR ? Trial::Held : Trial::Untold;
 }
 
-// Removes the leftover at path unless a run holds it.
-void removeLeftover(const std::string& path) {
+// Removes the leftover at path unless a run holds it; also when that cannot be told, if
+// untoldGoes. How the trial of its lock went; Held too for nothing there or no plain file.
+Trial removeLeftover(const std::string& path, bool untoldGoes) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || isHeldHere(info)) {
-        return;
+        return Trial::Held;
     }
     int fd = -1;
-    if (tryLock(path, fd) == Trial::Locked && isNamedBy(fd, path)) {
+    const Trial trial = tryLock(path, fd);
+    if ((trial == Trial::Untold && untoldGoes) || (trial == Trial::Locked && isNamedBy(fd, path))) {
         ::unlink(path.c_str());  // a leftover that cannot go harms nothing
     }
     if (fd >= 0) {
         ::close(fd);
     }
+    return trial;
 }
 
 enum class Claim { Claimed, Taken, NoLocks };
 
-// Opens the hidden file at path for this run alone and locks it, made anew or a leftover of
-// a killed run cut back to nothing; Taken when another run holds it or it is no plain file.
-// Non-blocking, so that a FIFO of that name cannot hold the run up.
+// Makes the hidden file at path anew for this run alone and locks it, after removing what a
+// killed run left there: that is never written into, as by the time it is locked it may be
+// another run's, out of that name and in place of its target. Taken when another run holds
+// the file there or it is no plain file. Non-blocking, so that a FIFO of that name cannot
+// hold the run up.
 Claim claimAt(const std::string& path, int& fd, struct stat& info) {
-    if (::lstat(path.c_str(), &info) == 0 && isHeldHere(info)) {
-        return Claim::Taken;
-    }
-    // Another run may put its file out of that name between the open and the lock, but not
-    // often.
+    // Another run may take the name between the removal and the making, or remove what this
+    // run made before it is locked, but not often.
     constexpr int kMostTries = 4;
-    constexpr int kFlags = O_WRONLY | O_APPEND | kOpenFlags;
     for (int tries = 0; tries < kMostTries; ++tries) {
-        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-        const bool made = fd >= 0;
-        if (!made && errno == EEXIST) {
-            fd = ::open(path.c_str(), kFlags);
-        }
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | kOpenFlags,
+                    S_IRUSR | S_IWUSR);
         if (fd < 0) {
-            if (errno == ENOENT) {
+            if (errno == EEXIST && removeLeftover(path, false) == Trial::Locked) {
                 continue;
             }
             return Claim::Taken;
@@ -121,26 +117,15 @@ Claim claimAt(const std::string& path, int& fd, struct stat& info) {
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool held = errno == EWOULDBLOCK || errno == EINTR;
             // Where no lock is to be had, what this run made for one goes again.
-            if (!held && made && isNamedBy(fd, path)) {
+            if (!held && isNamedBy(fd, path)) {
                 ::unlink(path.c_str());
             }
             ::close(fd);
             return held ? Claim::Taken : Claim::NoLocks;
         }
-        if (!isNamedBy(fd, path)) {
-            ::close(fd);
-            continue;
+        if (isNamedBy(fd, path) && ::fstat(fd, &info) == 0) {
+            return Claim::Claimed;
         }
-        if (::fstat(fd, &info) == 0 && info.st_nlink == 1 && info.st_uid == ::geteuid()) {
-            if (::ftruncate(fd, 0) == 0) {
-                return Claim::Claimed;
-            }
-            ::close(fd);
-            return Claim::Taken;
-        }
-        // A leftover that this run cannot put in place, another user's, whose mode it could
-        // not set, or one with other names, goes for one made anew.
-        ::unlink(path.c_str());
         ::close(fd);
     }
     return Claim::Taken;
@@ -149,9 +134,9 @@ Claim claimAt(const std::string& path, int& fd, struct stat& info) {
 }  // namespace
 
 std::string asideName(std::string_view name, int number) {
-    std::string tail(kAsideMark);
+    std::string tail(kTemporaryPrefix);
     tail += std::to_string(number);
-    tail += kAsideSuffix;
+    tail += kTemporarySuffix;
     // Appended rather than joined to a literal: GCC 12 sees a false overlap in that join.
     std::string aside(".");
     if (1 + name.size() + tail.size() <= kFileNameMax) {
@@ -167,15 +152,15 @@ std::string asideName(std::string_view name, int number) {
 }
 
 bool isAsideName(std::string_view name) {
-    if (!name.starts_with('.') || !name.ends_with(kAsideSuffix)) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) {
         return false;
     }
-    name.remove_suffix(kAsideSuffix.size());
-    const size_t mark = name.rfind(kAsideMark);
+    name.remove_suffix(kTemporarySuffix.size());
+    const size_t mark = name.rfind(kTemporaryPrefix);
     if (mark == std::string_view::npos || mark < 2) {
         return false;
     }
-    const std::string_view digits = name.substr(mark + kAsideMark.size());
+    const std::string_view digits = name.substr(mark + kTemporaryPrefix.size());
     int number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number >= 1 && number <= kMostAsides && digits == std::to_string(number);
@@ -189,7 +174,7 @@ int claimAside(const std::string& folder, std::string_view name, std::string& pa
     for (int number = 1; number <= kMostAsides; ++number) {
         const std::string aside = inFolder(folder, asideName(name, number));
         if (claimed >= 0) {
-            removeLeftover(aside);
+            removeLeftover(aside, false);
             continue;
         }
         int fd = -1;
@@ -208,8 +193,9 @@ int claimAside(const std::string& folder, std::string_view name, std::string& pa
 }
 
 bool moveAside(int fd, const std::string& path, const std::string& to) {
-    if (::rename(path.c_str(), to.c_str()) != 0) {
-        const int error = errno;
+    const bool named = isNamedBy(fd, path);
+    if (!named || ::rename(path.c_str(), to.c_str()) != 0) {
+        const int error = named ? errno : ENOENT;
         ::unlink(to.c_str());
         errno = error;
         return false;
@@ -217,7 +203,11 @@ bool moveAside(int fd, const std::string& path, const std::string& to) {
     if (isNamedBy(fd, to)) {
         return true;
     }
-    (void)::rename(to.c_str(), path.c_str());
+    // Another run's, made in the moment between: back to that name, unless yet another run
+    // has taken it since, as a link takes no name that is there.
+    if (::link(to.c_str(), path.c_str()) == 0) {
+        ::unlink(to.c_str());
+    }
     errno = ENOENT;
     return false;
 }
@@ -242,18 +232,7 @@ void forgetAside(int fd) {
 
 void removeStaleAside(const std::string& path) {
     const std::lock_guard<std::mutex> guard(heldMutex());
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || isHeldHere(info)) {
-        return;
-    }
-    int fd = -1;
-    const Trial trial = tryLock(path, fd);
-    if (trial == Trial::Untold || (trial == Trial::Locked && isNamedBy(fd, path))) {
-        ::unlink(path.c_str());  // a leftover that cannot go harms nothing
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
+    removeLeftover(path, true);
 }
 
 }  // namespace tirvo::detail

@@ -19,16 +19,16 @@ std::string asideName(std::string_view name, int number);
 // Whether name is such a hidden file's, of any file.
 bool isAsideName(std::string_view name);
 
-// Opens the first hidden file of name in folder that no run holds, a leftover of a killed
-// run cut back to nothing, locks it for this run alone and removes the leftovers after it.
+// Makes the first hidden file of name in folder that no run holds anew, in place of what a
+// killed run left there, locks it for this run alone and removes the leftovers after it.
 // Its descriptor, with its path in path; -1 when every one is held, or when none can be
 // locked here, with nothing left of what it made for that.
 int claimAside(const std::string& folder, std::string_view name, std::string& path);
 
 // Moves the claimed file fd from its hidden name path to to, an empty file of this run's,
-// while still locked. False with errno set when it fails, or when a run that could not tell
-// whether it was held removed it as stale: what another run made under that name since is
-// put back.
+// while still locked. False with errno set, and to removed, when it fails, or when a run that
+// could not tell whether it was held removed it as stale: what another run made under that
+// name since stays there.
 bool moveAside(int fd, const std::string& path, const std::string& to);
 
 // Removes the claimed file fd from its hidden name path, unless it is no longer there.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,14 +174,29 @@ TEST_P(HeldLeftovers, GoAfterTenMinutesOnlyOnceNoRunHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HeldLeftovers, ::testing::Values(kSystemFlock, kWholeFileFcntl),
                          [](const auto& info) { return std::string(info.param.name); });
 
+constexpr uid_t kNobody = 65534;
+
+// A folder that all may write in, with the folders on the way to it open to all: a fresh
+// one, unless the system's temporary folder is closed to other users.
+bool openToAll(const TempDir& dir, const std::string& folder) {
+    ::chmod(dir.path().c_str(), 0755);
+    dir.makeFolder(folder);
+    ::chmod(dir.at(folder).c_str(), 0777);
+    return testing::exitStatusInChild([&] {
+               if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                   return 2;
+               }
+               return ::access(dir.at(folder).c_str(), W_OK | X_OK) == 0 ? 0 : 1;
+           }) == 0;
+}
+
 // What a killed run left that the next run cannot take over goes all the same: after ten
 // minutes when the run cannot open it to write, another user's file or a read-only one, and
-// at once for a file of its own when it can, since the run could not set its mode.
+// at once when it can, as every leftover goes for a file made anew.
 TEST(UnusableLeftovers, GoWhenTheNextRunCannotTakeThemOver) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root, to run as another user";
     }
-    constexpr uid_t kNobody = 65534;
     struct Case {
         const char* name;
         uid_t owner;
@@ -192,9 +208,9 @@ TEST(UnusableLeftovers, GoWhenTheNextRunCannotTakeThemOver) {
           Case{"another user's that all may write", 0, 0666, false}}) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        ::chmod(dir.path().c_str(), 0755);
-        dir.makeFolder("res");
-        ::chmod(dir.at("res").c_str(), 0777);
+        if (!openToAll(dir, "res")) {
+            GTEST_SKIP() << "the temporary folder is closed to other users";
+        }
         dir.write("res/report.txt", replacementText(0, 0));
         ::chmod(dir.at("res/report.txt").c_str(), 0666);
         const std::string leftover = dir.at("res/.report.txt.tirvo-1.tmp");
@@ -222,6 +238,37 @@ TEST(UnusableLeftovers, GoWhenTheNextRunCannotTakeThemOver) {
         EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
         EXPECT_EQ(dir.hiddenEntries("res"), Lines{});
     }
+}
+
+// Where every file shows as another user's, as on a network folder that maps its owners to
+// one of its own, a replacement still grows in the hidden file named for its target.
+TEST(OwnersShownAsAnotherUsers, LeaveTheReplacementItsHiddenFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to make files as another user";
+    }
+    TempDir dir;
+    if (!openToAll(dir, "res")) {
+        GTEST_SKIP() << "the temporary folder is closed to other users";
+    }
+    EXPECT_EQ(testing::exitStatusInChild([&dir] {
+                  // The files made from here on are nobody's, while this process stays root's.
+                  ::setfsgid(kNobody);
+                  ::setfsuid(kNobody);
+                  try {
+                      const FileSystem files;
+                      FileSystem::Replacement replacement(files, dir.at("res/report.txt"), false);
+                      replacement.append(replacementText(1, 0));
+                      const bool named =
+                          dir.hiddenEntries("res") == Lines{".report.txt.tirvo-1.tmp"};
+                      replacement.commit();
+                      return named ? 0 : 1;
+                  } catch (const FileError&) {
+                      return 2;
+                  }
+              }),
+              0);
+    EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+    EXPECT_EQ(dir.hiddenEntries("res"), Lines{});
 }
 
 }  // namespace

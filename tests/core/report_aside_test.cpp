@@ -3,12 +3,17 @@
 // lines on the way; lines of parts counted as they are made.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/encoding.h"
@@ -235,9 +240,10 @@ TEST_F(ReportAsideTest, WhatProgramsKilledWhileWritingAtOnceLeftGoesWithTheNext)
 
 // A run that could not tell whether this one held its hidden file took it as stale, and
 // another run made a new one of that name: this replacement, committed or not, puts nothing
-// in place and leaves the other's file as it is.
+// in place and leaves the other's file as it is, not even moved away and back.
 TEST_F(ReportAsideTest, AReplacementWhoseHiddenFileWasTakenAsStaleLeavesTheNewOneAlone) {
     for (const bool commit : {true, false}) {
+        struct stat made {};
         {
             FileSystem::Replacement replacement(files, dir.at("res/work.}}}"), false);
             replacement.append("mine\r\n");
@@ -245,6 +251,9 @@ TEST_F(ReportAsideTest, AReplacementWhoseHiddenFileWasTakenAsStaleLeavesTheNewOn
             ASSERT_EQ(aside.size(), 1u);
             std::filesystem::remove(dir.at("res/" + aside[0]));
             dir.write("res/" + aside[0], "another run's\r\n");
+            ASSERT_EQ(::stat(dir.at("res/" + aside[0]).c_str(), &made), 0);
+            // Past the clock's step, so that a rename would show in the file's change time.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (commit) {
                 EXPECT_THROW(replacement.commit(), FileError);
             }
@@ -253,8 +262,62 @@ TEST_F(ReportAsideTest, AReplacementWhoseHiddenFileWasTakenAsStaleLeavesTheNewOn
         const Lines left = hidden();
         ASSERT_EQ(left.size(), 1u) << commit;
         EXPECT_EQ(dir.read("res/" + left[0]), "another run's\r\n") << commit;
+        struct stat after {};
+        ASSERT_EQ(::stat(dir.at("res/" + left[0]).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, made.st_ino) << commit;
+        EXPECT_EQ(after.st_ctim.tv_sec, made.st_ctim.tv_sec) << commit;
+        EXPECT_EQ(after.st_ctim.tv_nsec, made.st_ctim.tv_nsec) << commit;
         std::filesystem::remove(dir.at("res/" + left[0]));
     }
+}
+
+// By the time a run has opened what a killed run left by its name, another run may have put
+// that file in place as the report: the leftover is only ever removed, never written into.
+TEST_F(ReportAsideTest, WhatAKilledRunLeftIsRemovedNotWrittenInto) {
+    ASSERT_TRUE(killedWhileReplacing("work.}}}", "left by a killed run\r\n"));
+    const Lines left = hidden();
+    ASSERT_EQ(left.size(), 1u);
+    const int leftover = ::open(dir.at("res/" + left[0]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(leftover, 0);
+    {
+        FileSystem::Replacement next(files, dir.at("res/work.}}}"), false);
+        next.append("next\r\n");
+        next.commit();
+    }
+    std::string kept(64, '\0');
+    const ssize_t got = ::pread(leftover, kept.data(), kept.size(), 0);
+    ::close(leftover);
+    kept.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    EXPECT_EQ(kept, "left by a killed run\r\n");
+    EXPECT_EQ(report(), "next\r\n");
+    EXPECT_EQ(hidden(), Lines{});
+}
+
+// A replacement that waited more than ten minutes since its last append, while other writes
+// in the folder went on, still puts its whole text in place, as a file new at its commit: on
+// its way to the report's name it is no leftover for any write beside it to remove.
+TEST_F(ReportAsideTest, AReplacementIdleForTenMinutesStillPutsItsWholeTextInPlace) {
+    const std::string text = part();
+    FileSystem::Replacement idle(files, dir.at("res/work.}}}"), false);
+    idle.append(text);
+    const Lines aside = hidden();
+    ASSERT_EQ(aside.size(), 1u);
+    const timespec old{::time(nullptr) - 11 * 60, 0};
+    const timespec times[2] = {old, old};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.at("res/" + aside[0]).c_str(), times, 0), 0);
+    {
+        FileSystem::Replacement other(files, dir.at("res/other.txt"), false);
+        other.append("other\r\n");
+        other.commit();
+    }
+    EXPECT_EQ(hidden(), aside);
+    const time_t committed = ::time(nullptr);
+    idle.commit();
+    EXPECT_EQ(report(), text);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.at("res/work.}}}").c_str(), &info), 0);
+    EXPECT_GE(info.st_mtime, committed - 1);
+    EXPECT_EQ(hidden(), Lines{});
 }
 
 // Each line through ToUtf8, as the reports that convert every line save them.

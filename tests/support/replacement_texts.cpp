@@ -56,7 +56,8 @@ void WholeTextReader::stop() {
 void WholeTextReader::run() {
     std::string text;
     char buffer[1 << 16];
-    while (!stopping_) {
+    // At least once, however soon it is stopped.
+    do {
         text.clear();
         const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
@@ -69,7 +70,7 @@ void WholeTextReader::run() {
         if (fd < 0 || !isWholeReplacementText(text)) {
             ++torn_;
         }
-    }
+    } while (!stopping_);
 }
 
 }  // namespace tirvo::testing
