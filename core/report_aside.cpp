@@ -25,6 +25,8 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 struct HeldFile {
     dev_t device;
     ino_t inode;
+
+    bool is(const struct stat& info) const { return device == info.st_dev && inode == info.st_ino; }
 };
 
 // The hidden files this process holds; only touched under heldMutex.
@@ -39,9 +41,8 @@ std::mutex& heldMutex() {
 }
 
 bool isHeldHere(const struct stat& info) {
-    return std::ranges::any_of(heldFiles(), [&info](const HeldFile& file) {
-        return file.device == info.st_dev && file.inode == info.st_ino;
-    });
+    return std::ranges::any_of(heldFiles(),
+                               [&info](const HeldFile& file) { return file.is(info); });
 }
 
 // Whether fd is still the plain file path names: a run puts its file out of that name, or
@@ -224,9 +225,7 @@ void forgetAside(int fd) {
     const std::lock_guard<std::mutex> guard(heldMutex());
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
-        std::erase_if(heldFiles(), [&info](const HeldFile& file) {
-            return file.device == info.st_dev && file.inode == info.st_ino;
-        });
+        std::erase_if(heldFiles(), [&info](const HeldFile& file) { return file.is(info); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "retrieval/retrieval_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -242,14 +243,12 @@ void Tf_retc::b_okClick() {
     const std::string catalog = FileCatalog::path(run_.CodDir, run_.FileCatalogName);
     // The count looks at its data files before it writes anything; a missing file catalog
     // is told below, as in every mode.
-    std::vector<std::string> entries;
-    bool entriesRead = false;
+    std::optional<std::vector<std::string>> entries;
     if (mode == RetrievalMode::kFrequency) {
-        entriesRead = files_.fileExists(catalog);
-        if (entriesRead) {
+        if (files_.fileExists(catalog)) {
             entries = FileCatalog::read(files_, catalog);
         }
-        if (countRefused(entries)) {
+        if (countRefused(entries.value_or(std::vector<std::string>{}))) {
             return;
         }
     }
@@ -265,7 +264,7 @@ void Tf_retc::b_okClick() {
     GrowingReport report(run_, files_, starter_);
     report.begin();
 
-    if (!entriesRead) {
+    if (!entries) {
         if (!files_.fileExists(catalog)) {
             dialogs_.message(MessageTexts[76] + run_.FileCatalogName + MessageTexts[77]);
             Close();
@@ -290,7 +289,7 @@ void Tf_retc::b_okClick() {
     std::string text;
     ParsedCodeFile file;
     RetrievalRoom room;
-    for (const auto& entry : entries) {
+    for (const auto& entry : *entries) {
         Edit2.setText(asciiLower(entry));
         const std::string name = codeFileName(entry);
         const std::string path = codeFilePath(run_.CodDir, entry);

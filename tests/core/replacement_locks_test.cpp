@@ -107,6 +107,13 @@ protected:
         figures.torn = reader.torn();
         return figures;
     }
+    // Every read and the report at the end one writer's whole text, and every commit done.
+    void expectEveryReportWhole(const Figures& figures) const {
+        EXPECT_GT(figures.reads, 0);
+        EXPECT_EQ(figures.torn, 0);
+        EXPECT_EQ(figures.failedCommits, 0);
+        EXPECT_TRUE(isWholeReplacementText(dir.read("res/report.txt")));
+    }
     void print(const char* what, const Figures& figures, size_t left) const {
         std::printf(
             "[ figures  ] %s, %s: %d reads, %d torn or mixed, %d commits failed, %zu "
@@ -120,10 +127,7 @@ protected:
 TEST_P(ReplacementLocks, RunsAtOnceEachPutTheirWholeTextInPlaceAndLeaveNoHiddenFile) {
     const Figures figures = replaceAtOnce(0);
     print("none killed", figures, hidden().size());
-    EXPECT_GT(figures.reads, 0);
-    EXPECT_EQ(figures.torn, 0);
-    EXPECT_EQ(figures.failedCommits, 0);
-    EXPECT_TRUE(isWholeReplacementText(dir.read("res/report.txt")));
+    expectEveryReportWhole(figures);
     EXPECT_EQ(hidden(), Lines{});
 }
 
@@ -132,10 +136,7 @@ TEST_P(ReplacementLocks, RunsAtOnceEachPutTheirWholeTextInPlaceAndLeaveNoHiddenF
 TEST_P(ReplacementLocks, KilledRunsAmongThemLeaveFilesThatGoWithTheNextRunOrTenMinutesOn) {
     const Figures figures = replaceAtOnce(5);
     print("one in five killed", figures, hidden().size());
-    EXPECT_GT(figures.reads, 0);
-    EXPECT_EQ(figures.torn, 0);
-    EXPECT_EQ(figures.failedCommits, 0);
-    EXPECT_TRUE(isWholeReplacementText(dir.read("res/report.txt")));
+    expectEveryReportWhole(figures);
     EXPECT_EQ(replaceOnce("report.txt", 4), 0);
     Lines named = hidden();
     std::erase_if(named, [](const std::string& name) { return !name.starts_with(".report"); });
