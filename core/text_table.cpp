@@ -862,7 +862,7 @@ const std::array<std::string, 60> HelpTexts = {{
               "12. Code 1 or code 2 occurs, and code 3 or code 4 begins within a defined distance of it.",
     /*  33 */ "Choose the codes by clicking into the master code list; double-click an entry field to remove its code.\r"
               "Then set the critical distance between the coded segments: beyond it, a sequence counts as chance.\r"
-              "The units of distance are text lines.\r"
+              "The units of distance are tenths of a second.\r"
               "The distance to segments marked by speaker codes is set to \"0\" automatically.",
     /*  34 */ "Enter the meta-code in its field, then choose the codes that it stands for by clicking them in the list.\r"
               "Save the definition under a name without extension.",

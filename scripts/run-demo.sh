@@ -6,6 +6,21 @@
 #   scripts/run-demo.sh [demo folder]      (default: ./demo)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+
+# Before the build: without a display the program could not show its window at the end.
+# (The video goes into an X11 window, so an X display it is; QT_QPA_PLATFORM set by hand
+# chooses another platform.)
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  {
+    echo "run-demo: there is no display to show the program on (DISPLAY is not set)."
+    printf 'Start it on a virtual display instead:  xvfb-run -a %q' "$0"
+    printf ' %q' "$@"
+    echo
+    command -v xvfb-run >/dev/null 2>&1 ||
+      echo "xvfb-run is not installed yet: $top/scripts/install-deps.sh installs it."
+  } >&2
+  exit 1
+fi
 demo="${1:-$top/demo}"
 mkdir -p "$demo"
 demo="$(cd "$demo" && pwd)"

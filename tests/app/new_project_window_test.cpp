@@ -104,6 +104,26 @@ TEST_F(NewProjectTest, StoresTheNameTrimmed) {
     EXPECT_NE(settingsText().find("\r\nmy study\r\n"), std::string::npos);
 }
 
+// New Project's trim takes control characters at the ends too; none reaches a file's name.
+TEST_F(NewProjectTest, TakesTheNameWithoutTheTabsAndLineBreaksAtItsEnds) {
+    for (const char* typed : {"Study\t", "\tStudy", "Study\r\n", " \tStudy\t "}) {
+        SCOPED_TRACE(::testing::PrintToString(typed));
+        RunState fresh;
+        ScriptedDialogs answers;
+        answers.chooseFile("/usr/bin/R");
+        Tnewpro again(fresh, answers, files);
+        again.shown();
+        again.FileListBox1.userSelect(std::vector<std::string>{"a.mp3"});
+        again.FileListBox1.click();
+        again.Edit1.userEdit(typed);
+        again.BitBtn4.click();
+        EXPECT_EQ(dir.entries("study/cod"), (std::vector<std::string>{"Study.nam", "Study.prj"}));
+        EXPECT_EQ(fresh.ProjectName, "Study");
+        std::filesystem::remove_all(dir.at("study/cod"));
+        std::filesystem::create_directory(dir.at("study/cod"));
+    }
+}
+
 TEST_F(NewProjectTest, RefusesAMissingOrUnsafeName) {
     struct Case {
         std::string name;
