@@ -8,8 +8,9 @@ namespace tirvo {
 
 void Tfaudioan::PlayBtnClick() {
     LoopMode = false;
+    PlayedFile = FileSystem::join(run_.RootDir, CurrentFile);
     // The recording as the folder names it, which may differ from the entry in letter case.
-    player_->play(files_.resolve(FileSystem::join(run_.RootDir, CurrentFile)));
+    player_->play(files_.resolve(PlayedFile));
     const long long position = toTenths(player_->time());
     ProgLabel1.setCaption(std::to_string(position));
     ProgBar.setPosition(static_cast<int>(position));
@@ -145,11 +146,14 @@ void Tfaudioan::PasLibVlcPlayer1MediaPlayerPositionChanged(double /*position*/) 
     }
 }
 
-// libvlc tells why only on the terminal; the window would stand at 0 / 0 saying nothing.
+// libvlc tells why nowhere the user sees; the window would stand at 0 / 0 saying nothing.
 void Tfaudioan::PasLibVlcPlayer1MediaPlayerEncounteredError() {
-    dialogs_.typedMessage(MessageKind::Error, OwnTexts::kCannotPlay1 +
-                                                  FileSystem::join(run_.RootDir, CurrentFile) +
-                                                  OwnTexts::kCannotPlay2);
+    // A late report of a recording played before another data file was chosen.
+    if (PlayedFile.empty()) {
+        return;
+    }
+    dialogs_.typedMessage(MessageKind::Error,
+                          OwnTexts::kCannotPlay1 + PlayedFile + OwnTexts::kCannotPlay2);
 }
 
 void Tfaudioan::evonDblClick() {

@@ -279,6 +279,12 @@ void Tfaudioan::openTimeline() {
 }
 
 void Tfaudioan::OKFselectionClick() {
+    // What played belongs to the former choice: it must not go on under the new one, nor
+    // stand at its error there.
+    if (!PlayedFile.empty()) {
+        player_->stop(1000);
+        PlayedFile.clear();
+    }
     const std::string entry = SG1.Row() >= 1 ? SG1.Cells(1, SG1.Row()) : std::string();
     CurrentFile = entry;
     setCaption(CaptionTexts[6] + " - " + entry);

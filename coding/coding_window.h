@@ -111,6 +111,10 @@ public:
     std::string CodeFileName;
     std::string MasterFileName;
     std::string MemoFileName;
+    // The recording the player was last asked to play, as the window names it; empty until
+    // then and again once another data file is chosen, so that nothing the player reports
+    // of it afterwards is taken for the new choice.
+    std::string PlayedFile;
     // One slot a code field; "@" marks an empty one.
     std::array<std::string, 3> CodeSlots{"@", "@", "@"};
     // While on, the player pauses when it reaches the segment end.

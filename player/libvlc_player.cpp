@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "player/libvlc_silence.h"
+
 namespace tirvo {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // "--no-xlib": libvlc 3 needs XInitThreads before Qt opens the display when any of its
 // modules uses Xlib; this keeps it to its XCB outputs, which are safe without, so the
 // player needs no X11 set-up in main(). The title would be drawn over the interview video.
-const char* const kOwnOptions[] = {"--no-xlib", "--no-video-title-show"};
+const char* const kOwnOptions[] = {"--no-xlib", "--no-video-title-show", kLibVlcQuietOption};
 
 const libvlc_event_type_t kEvents[] = {
     libvlc_MediaPlayerOpening,     libvlc_MediaPlayerLengthChanged,
@@ -65,6 +67,7 @@ struct LibVlcPlayer::StopJob {
 };
 
 LibVlcPlayer::LibVlcPlayer(const std::vector<std::string>& options) {
+    silenceAlsa();
     std::vector<const char*> arguments(std::begin(kOwnOptions), std::end(kOwnOptions));
     for (const std::string& option : options) {
         arguments.push_back(option.c_str());
@@ -76,6 +79,7 @@ LibVlcPlayer::LibVlcPlayer(const std::vector<std::string>& options) {
             "(Debian: vlc-plugin-base)");
         return;
     }
+    silenceLibVlcLog(instance_);
     player_ = libvlc_media_player_new(instance_);
     if (player_ == nullptr) {
         problem_ = lastError("libvlc could not create a media player");

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev
-  libvlc-dev vlc-plugin-base vlc-plugin-video-output
+  libvlc-dev vlc-plugin-base vlc-plugin-video-output libasound2-dev
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils

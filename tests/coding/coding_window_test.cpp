@@ -382,6 +382,22 @@ TEST_F(CodingWindow, ARecordingThatCannotBePlayedIsNamedOnceAndCodeThenDoesNothi
     EXPECT_FALSE(window->Codieren.visible());
 }
 
+// libvlc takes over a second to give up on some files; the user may choose another meanwhile.
+TEST_F(CodingWindow, ChoosingAnotherRecordingLeavesNoErrorOfTheOneBefore) {
+    choose(1);
+    window->PlayBtn.click();
+    choose(2);
+    EXPECT_EQ(player->calls(), (Lines{"play " + dir.at("s/a.mp3"), "stop 1000"}));
+    EXPECT_EQ(player->state(), PlayerState::Stopped);
+    player->emitError();  // a.mp3's, come late
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    window->PlayBtn.click();
+    player->emitError();
+    EXPECT_EQ(dialogs.texts(),
+              Lines{OwnTexts::kCannotPlay1 + dir.at("s/b.mp3") + OwnTexts::kCannotPlay2});
+}
+
 TEST_F(CodingWindow, DoubleClicksEmptyTheSegmentFields) {
     choose(1);
     window->evon.setText("12");

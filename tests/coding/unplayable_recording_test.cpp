@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "player/lazy_player.h"
 #include "player/libvlc_module.h"
 #include "tests/coding/coding_fixture.h"
+#include "tests/player/sine_wav.h"
 #include "tests/support/random_bytes.h"
 
 namespace tirvo {
@@ -30,10 +32,9 @@ void PrintTo(const Recording& recording, std::ostream* out) {
     *out << recording.name;
 }
 
-class UnplayableRecording : public testing::CodingWindowTest,
-                            public ::testing::WithParamInterface<Recording> {
+class LibVlcCodingWindow : public testing::CodingWindowTest {
 protected:
-    UnplayableRecording()
+    LibVlcCodingWindow()
         : CodingWindowTest(std::make_unique<LazyPlayer>(
               [](std::string& problem) {
                   return loadLibVlcPlayer(TIRVO_PLAYER_MODULE_PATH, problem,
@@ -41,8 +42,24 @@ protected:
               },
               [this](const std::string& problem) { playerProblem = problem; })) {}
 
+    // Drains as the user-interface thread does, until the condition holds or the time is up.
+    bool drainUntil(const std::function<bool()>& condition, int timeoutMs) {
+        const auto deadline = Clock::now() + milliseconds(timeoutMs);
+        while (Clock::now() < deadline) {
+            window->player().drainEvents();
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return false;
+    }
+
     std::string playerProblem;
 };
+
+class UnplayableRecording : public LibVlcCodingWindow,
+                            public ::testing::WithParamInterface<Recording> {};
 
 TEST_P(UnplayableRecording, IsNamedInOneMessageAndCodeDoesNothing) {
     if (GetParam().bytes) {
@@ -54,11 +71,7 @@ TEST_P(UnplayableRecording, IsNamedInOneMessageAndCodeDoesNothing) {
     if (!playerProblem.empty()) {
         GTEST_SKIP() << "libvlc is not usable here: " << playerProblem;
     }
-    const auto deadline = Clock::now() + milliseconds(5000);
-    while (dialogs.shown().empty() && Clock::now() < deadline) {
-        window->player().drainEvents();
-        std::this_thread::sleep_for(milliseconds(10));
-    }
+    drainUntil([&] { return !dialogs.shown().empty(); }, 5000);
     // libvlc then ends the media it could not play; that adds nothing.
     std::this_thread::sleep_for(milliseconds(300));
     window->player().drainEvents();
@@ -70,6 +83,28 @@ TEST_P(UnplayableRecording, IsNamedInOneMessageAndCodeDoesNothing) {
     EXPECT_EQ(window->player().state(), PlayerState::Error);
     window->CodeBtn.click();
     EXPECT_FALSE(window->Codieren.visible());
+}
+
+// libvlc needs over a second to give up on megabytes of random bytes; another recording is
+// chosen meanwhile.
+TEST_F(LibVlcCodingWindow, ChoosingAnotherRecordingBeforeTheErrorLeavesNoErrorOfTheOneBefore) {
+    dir.write("s/a.mp3", testing::randomBytes(4 * 1024 * 1024));
+    dir.write("s/b.mp3", testing::sineWav(2000));
+    choose(1);
+    window->PlayBtn.click();
+    if (!playerProblem.empty()) {
+        GTEST_SKIP() << "libvlc is not usable here: " << playerProblem;
+    }
+    choose(2);
+    // Time enough for the error of a.mp3 to come, had it kept playing.
+    drainUntil([&] { return !dialogs.shown().empty(); }, 3000);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_NE(window->player().state(), PlayerState::Error);
+
+    window->PlayBtn.click();
+    ASSERT_TRUE(drainUntil([&] { return window->player().state() == PlayerState::Ended; }, 10000));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(window->ProgLabel2.Caption(), "20");
 }
 
 INSTANTIATE_TEST_SUITE_P(
