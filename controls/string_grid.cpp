@@ -282,6 +282,44 @@ void StringGrid::userSelectCell(int col, int row) {
     click();
 }
 
+bool StringGrid::userTab(Tab tab) {
+    const int first = fixedCols_;
+    const int last = colCount_ - 1;
+    if (first > last || fixedRows_ >= RowCount()) {
+        return false;
+    }
+    int col = col_;
+    int row = row_;
+    if (tab == Tab::Next) {
+        if (row < fixedRows_) {
+            col = first;
+            row = fixedRows_;
+        } else if (col < first) {
+            col = first;
+        } else if (col < last) {
+            ++col;
+        } else {
+            col = first;
+            ++row;
+        }
+        if (row >= RowCount()) {
+            return false;
+        }
+    } else {
+        if (col > first && row >= fixedRows_) {
+            --col;
+        } else {
+            col = last;
+            --row;
+        }
+        if (row < fixedRows_) {
+            return false;
+        }
+    }
+    userSelectCell(col, row);
+    return true;
+}
+
 bool StringGrid::userEditCell(int col, int row, const std::string& text) {
     checkCell(col, row);
     if (!editing_ || isFixed(col, row)) {

@@ -95,6 +95,11 @@ public:
     void doubleClick();
     // The user moves to a cell (with the keyboard): it becomes current, then OnClick.
     void userSelectCell(int col, int row);
+    // The user's Tab (Shift+Tab): the next (previous) cell that is not fixed, row after row,
+    // becomes current, then OnClick. False past the last (first) such cell, where the key
+    // leaves the grid.
+    enum class Tab { Next, Previous };
+    bool userTab(Tab tab);
     // The user's edit of a cell that may be edited; false when it may not.
     bool userEditCell(int col, int row, const std::string& text);
 

@@ -7,10 +7,12 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 #include "controls/string_grid.h"
 #include "ui/control_binders.h"
+#include "ui/grid_keys.h"
 #include "ui/qt_text.h"
 
 namespace tirvo::ui {
@@ -22,13 +24,26 @@ namespace {
 // announced, as Qt's structural signals require.
 class GridModel : public QAbstractTableModel {
 public:
-    GridModel(StringGrid& grid, Binding& binding, QColor fixedColor, QObject* parent)
+    GridModel(StringGrid& grid, Binding& binding, QTableView& view, QColor fixedColor,
+              QObject* parent)
         : QAbstractTableModel(parent),
           grid_(grid),
           binding_(binding),
+          view_(&view),
           fixedColor_(fixedColor),
           rows_(grid.RowCount()),
           cols_(grid.ColCount()) {}
+
+    // Freed with the binding, before the window's dialog: the view lets go of it now, or its
+    // selection would outlive the model and Qt's later reset of the view clear it with a
+    // warning.
+    ~GridModel() override {
+        if (view_ != nullptr && view_->model() == this) {
+            view_->setModel(nullptr);
+        }
+    }
+    GridModel(const GridModel&) = delete;
+    GridModel& operator=(const GridModel&) = delete;
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& parent) const override {
@@ -118,6 +133,7 @@ private:
 
     StringGrid& grid_;
     Binding& binding_;
+    QPointer<QTableView> view_;
     QColor fixedColor_;
     int rows_;
     int cols_;
@@ -317,30 +333,6 @@ private:
     bool pressedOnCurrent_ = false;
 };
 
-// Marks the time in which the view handles a key press.
-class KeyMoves : public QObject {
-public:
-    KeyMoves(QObject* parent, QTableView& view) : QObject(parent), view_(view) {
-        view.installEventFilter(this);
-    }
-    bool moving() const { return moving_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &view_ || event->type() != QEvent::KeyPress || moving_) {
-            return QObject::eventFilter(watched, event);
-        }
-        moving_ = true;
-        static_cast<QObject&>(view_).event(event);  // handled here, inside the mark
-        moving_ = false;
-        return true;
-    }
-
-private:
-    QTableView& view_;
-    bool moving_ = false;
-};
-
 }  // namespace
 
 bool bindStringGrid(Control& control, QObject& target, Binding& binding) {
@@ -350,8 +342,8 @@ bool bindStringGrid(Control& control, QObject& target, Binding& binding) {
         return false;
     }
     bindCommon(*grid, *view, binding);
-    auto* model =
-        new GridModel(*grid, binding, view->palette().color(QPalette::Button), binding.context());
+    auto* model = new GridModel(*grid, binding, *view, view->palette().color(QPalette::Button),
+                                binding.context());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(0);
@@ -367,17 +359,14 @@ bool bindStringGrid(Control& control, QObject& target, Binding& binding) {
     binding.listen(*grid, [gridView](const ControlChange& change) { gridView->show(change); });
     // Only the keyboard moves the view's current cell for the user. Qt moves it on its own
     // too (focus arriving or leaving when panels show and hide), and that is no user's move.
-    auto* keys = new KeyMoves(binding.context(), *view);
+    // A move onto a fixed cell the keys put back once the view is done with the key.
+    auto* keys = new GridKeys(binding.context(), *grid, *view, binding,
+                              [gridView] { gridView->showCurrent(); });
     QObject::connect(
         view->selectionModel(), &QItemSelectionModel::currentChanged, binding.context(),
         [grid, gridView, keys, &binding](const QModelIndex& current) {
-            if (gridView->syncing() || !current.isValid() || !keys->moving()) {
-                return;
-            }
-            if (grid->isFixed(current.column(), current.row())) {
-                // Not from inside the view's own move.
-                QMetaObject::invokeMethod(
-                    gridView, [gridView] { gridView->showCurrent(); }, Qt::QueuedConnection);
+            if (gridView->syncing() || !current.isValid() || !keys->moving() ||
+                grid->isFixed(current.column(), current.row())) {
                 return;
             }
             binding.invoke([&] { grid->userSelectCell(current.column(), current.row()); });

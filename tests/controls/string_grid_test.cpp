@@ -189,6 +189,54 @@ TEST(StringGrid, AUserSelectedCellIsCurrentWhenTheClickFires) {
     EXPECT_EQ(grid.Row(), 2);
 }
 
+struct TabCase {
+    int fixedCols;
+    int fixedRows;
+    int col;
+    int row;
+    StringGrid::Tab tab;
+    bool moves;
+    int toCol;
+    int toRow;
+};
+
+// A grid of 3 columns and 3 rows.
+const TabCase kTabCases[] = {
+    {1, 1, 1, 1, StringGrid::Tab::Next, true, 2, 1},
+    {1, 1, 2, 1, StringGrid::Tab::Next, true, 1, 2},  // a row's last to the next row's first
+    {1, 1, 2, 2, StringGrid::Tab::Next, false, 2, 2},
+    {1, 1, 1, 2, StringGrid::Tab::Previous, true, 2, 1},  // back across a row's start
+    {1, 1, 2, 2, StringGrid::Tab::Previous, true, 1, 2},
+    {1, 1, 1, 1, StringGrid::Tab::Previous, false, 1, 1},
+    // A fixed cell made current from code.
+    {1, 1, 0, 2, StringGrid::Tab::Next, true, 1, 2},
+    {1, 1, 0, 2, StringGrid::Tab::Previous, true, 2, 1},
+    {1, 1, 2, 0, StringGrid::Tab::Next, true, 1, 1},
+    {1, 1, 2, 0, StringGrid::Tab::Previous, false, 2, 0},
+    {0, 0, 2, 0, StringGrid::Tab::Next, true, 0, 1},
+    {0, 0, 0, 0, StringGrid::Tab::Previous, false, 0, 0},
+    {3, 1, 1, 1, StringGrid::Tab::Next, false, 1, 1},  // no cell takes a value
+};
+
+TEST(StringGrid, TabMovesOverTheCellsThatAreNotFixedRowAfterRow) {
+    for (const TabCase& c : kTabCases) {
+        StringGrid grid;
+        grid.setColCount(3);
+        grid.setRowCount(3);
+        grid.setFixedCols(c.fixedCols);
+        grid.setFixedRows(c.fixedRows);
+        grid.setCol(c.col);
+        grid.setRow(c.row);
+        Events events(grid);
+        const std::string at = std::to_string(c.col) + "," + std::to_string(c.row) +
+                               (c.tab == StringGrid::Tab::Next ? " Tab" : " Shift+Tab");
+        EXPECT_EQ(grid.userTab(c.tab), c.moves) << at;
+        EXPECT_EQ(grid.Col(), c.toCol) << at;
+        EXPECT_EQ(grid.Row(), c.toRow) << at;
+        EXPECT_EQ(events.seen, c.moves ? Texts{"click"} : Texts{}) << at;
+    }
+}
+
 TEST(StringGrid, OnlyCellsThatAreNotFixedCanBeEditedAndOnlyWhenEditing) {
     StringGrid grid;
     std::vector<std::string> edits;

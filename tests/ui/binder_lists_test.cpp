@@ -15,6 +15,7 @@
 #include "core/file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/binder_test_window.h"
+#include "tests/ui/keyboard.h"
 
 namespace tirvo {
 namespace {
@@ -440,6 +441,110 @@ TEST(StringGridBinder, AClickOnTheCurrentCellOfAnEditedGridOpensTheEditor) {
     EXPECT_EQ(view->findChild<QLineEdit*>(), nullptr);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(*view, 1, 1));
     EXPECT_NE(view->findChild<QLineEdit*>(), nullptr);
+}
+
+// A grid of 3 columns and 3 rows, the first of each fixed, between two fields, all bound
+// and the grid's view with the focus on the cell at column 1 and row 1.
+struct TabFixture {
+    explicit TabFixture(bool editing) {
+        grid.setColCount(3);
+        grid.setRowCount(3);
+        grid.setFixedCols(1);
+        grid.setEditing(editing);
+        grid.OnSetEditText = [this](int col, int row, const std::string& value) {
+            edits.push_back(std::to_string(col) + "," + std::to_string(row) + "=" + value);
+        };
+        before = f.widget<QLineEdit>("before");
+        f.model.addControl("SG1", grid);
+        view = f.widget<QTableView>("SG1");
+        after = f.widget<QLineEdit>("after");
+        f.bind();
+        QApplication::setActiveWindow(&f.dialog);
+        view->setFocus();
+    }
+    std::string at() const {
+        const QWidget* focus = QApplication::focusWidget();
+        const std::string where = focus == before             ? "before"
+                                  : focus == after            ? "after"
+                                  : focus == view             ? "grid"
+                                  : view->isAncestorOf(focus) ? "editor"
+                                                              : "elsewhere";
+        return where + " " + std::to_string(grid.Col()) + "," + std::to_string(grid.Row());
+    }
+
+    StringGrid grid;
+    BinderFixture f;
+    std::vector<std::string> edits;
+    QLineEdit* before = nullptr;
+    QTableView* view = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+using testing::Key;
+using testing::typeKeys;
+
+struct KeyStep {
+    Key key;
+    const char* at;  // the focus and the grid's current cell after the key
+};
+
+TEST(StringGridBinder, TabGoesOverTheCellsThatAreNotFixedAndOutOfTheGridAtItsEnds) {
+    const Key shiftTab{Qt::Key_Tab, Qt::ShiftModifier};
+    const Key backtab{Qt::Key_Backtab, Qt::ShiftModifier};  // as X11 gives Shift+Tab
+    const KeyStep steps[] = {
+        {Qt::Key_Tab, "grid 2,1"},  {Qt::Key_Tab, "grid 1,2"}, {Qt::Key_Tab, "grid 2,2"},
+        {Qt::Key_Tab, "after 2,2"}, {shiftTab, "grid 2,2"},    {shiftTab, "grid 1,2"},
+        {backtab, "grid 2,1"},      {shiftTab, "grid 1,1"},    {shiftTab, "before 1,1"},
+    };
+    for (const bool editing : {false, true}) {
+        TabFixture t(editing);
+        for (const KeyStep& step : steps) {
+            typeKeys({step.key});
+            EXPECT_EQ(t.at(), step.at) << (editing ? "editing" : "not editing");
+            EXPECT_EQ(t.view->currentIndex(), t.view->model()->index(t.grid.Row(), t.grid.Col()));
+        }
+    }
+}
+
+TEST(StringGridBinder, TabInACellsEditorKeepsTheTextAndEditsTheNextCellThatTakesOne) {
+    TabFixture t(true);
+    typeKeys({'1', Qt::Key_Tab, '2', Qt::Key_Tab, '3', Qt::Key_Tab, '4'});
+    EXPECT_EQ(t.at(), "editor 2,2");
+    typeKeys({{Qt::Key_Tab, Qt::ShiftModifier}, '5', {Qt::Key_Tab, Qt::ShiftModifier}});
+    EXPECT_EQ(t.at(), "editor 2,1");
+    typeKeys({'6', Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    EXPECT_EQ(t.at(), "after 2,2");
+    EXPECT_EQ(t.edits,
+              (Seen{"1,1=1", "2,1=2", "1,2=3", "2,2=4", "1,2=5", "2,1=6", "1,2=5", "2,2=4"}));
+    EXPECT_EQ(t.grid.Rows(1), (Seen{"", "1", "6"}));
+    EXPECT_EQ(t.grid.Rows(2), (Seen{"", "5", "4"}));
+}
+
+TEST(StringGridBinder, AKeyTypedAfterAnArrowIntoTheHeaderGoesIntoTheCurrentCell) {
+    TabFixture t(true);
+    typeKeys({Qt::Key_Up, '7', Qt::Key_Return});
+    QApplication::processEvents();  // the editor commits from a queued call
+    EXPECT_EQ(t.grid.Cells(1, 1), "7");
+    typeKeys({Qt::Key_Left, '8', Qt::Key_Return});
+    QApplication::processEvents();
+    EXPECT_EQ(t.grid.Cells(1, 1), "8");
+    EXPECT_EQ(t.at(), "grid 1,1");
+}
+
+// A window's binding goes before its dialog, which is freed later: the view that stays
+// must not be left selected over a model that is gone (Qt warns when it clears that).
+TEST(StringGridBinder, AViewThatOutlivesItsBindingHoldsNoSelectionOfAGoneModel) {
+    StringGrid grid;
+    BinderFixture f;
+    f.model.addControl("SG1", grid);
+    auto* view = f.widget<QTableView>("SG1");
+    f.bind();
+    ASSERT_TRUE(view->selectionModel()->isSelected(view->model()->index(1, 0)));
+    f.binding.reset();
+    QApplication::processEvents();
+    ASSERT_NE(view->selectionModel(), nullptr);
+    EXPECT_NE(view->selectionModel()->model(), nullptr);
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
 }
 
 TEST(StringGridBinder, ATimeLineGridBindsAndFillsCellByCell) {

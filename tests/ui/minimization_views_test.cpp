@@ -2,6 +2,7 @@
 // control, and their main buttons reach the models.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/keyboard.h"
 #include "ui/binding.h"
 #include "ui/minimization_views.h"
 
@@ -99,6 +101,31 @@ TEST_F(MinimizationViewsTest, TheTableEditorSavesATypedTable) {
     click(root, "b_savo");
     EXPECT_EQ(dir.read("s/res/typed_DT.csv"), ";A;B;C\r\n1;1;2;3\r\n2;2;4;6\r\n");
     EXPECT_EQ(model.modalResult(), ModalResult::Ok);
+}
+
+TEST_F(MinimizationViewsTest, TabInTheTableEditorGoesFromARowsLastCellToTheNextRowsFirst) {
+    using testing::typeKeys;
+    run.TaskCode = Tf_impldw::kWriteDataTable;
+    Tf_impldw model(run, dialogs, files, starter);
+    auto dialog = ui::buildTableEditorView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QWidget& root = *dialog;
+    clickCell(root, 1, 1);
+    typeKeys({'1', Qt::Key_Tab, '2', Qt::Key_Tab, '3', Qt::Key_Tab, '4', Qt::Key_Return});
+    QApplication::processEvents();  // the editor commits from a queued call
+    EXPECT_EQ(model.SG.Rows(1), (std::vector<std::string>{"1", "1", "2"}));
+    EXPECT_EQ(model.SG.Rows(2), (std::vector<std::string>{"2", "3", "4"}));
+
+    clickCell(root, 1, 2);
+    typeKeys({'5', {Qt::Key_Tab, Qt::ShiftModifier}, '6', Qt::Key_Return});
+    QApplication::processEvents();
+    EXPECT_EQ(model.SG.Rows(1), (std::vector<std::string>{"1", "1", "6"}));
+    EXPECT_EQ(model.SG.Rows(2), (std::vector<std::string>{"2", "5", "4"}));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(MinimizationViewsTest, EnterInTheTableEditorsNameFieldSavesUnderTheTypedName) {
