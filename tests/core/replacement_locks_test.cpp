@@ -220,15 +220,16 @@ TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
     struct Case {
         const char* name;
         bool aged;        // the run's file set back eleven minutes
-        bool saveBeside;  // by another process, before the run's own
+        bool saveBeside;  // a replacement and a write by another process, before the run's own
         bool clockAhead;  // that process's clock eleven minutes ahead of the folder's
     };
     for (const Case c : {Case{"another process, ten minutes on", true, true, false},
                          Case{"the same process, ten minutes on", true, false, false},
                          Case{"another process whose clock runs ahead", false, true, true}}) {
         SCOPED_TRACE(c.name);
-        // A keeper that touches the files every few milliseconds stands for one a minute
-        // after more than ten; without it the run's own save comes well before its first touch.
+        // Where another process saves, a keeper that touches the run's file every few
+        // milliseconds stands for the touch it gets at least once a minute; where the run
+        // saves, that comes long before the first touch of the keeper as the program has it.
         Lines holding{"hold", dir.at("res/report.txt"), "1"};
         if (c.saveBeside) {
             holding.push_back("10");
@@ -244,9 +245,10 @@ TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
             if (c.aged) {
                 EXPECT_TRUE(becomesFresh(dir.at("res/" + held[0])));
             }
-            EXPECT_EQ(replaceOnce("other.txt", 2,
-                                  c.clockAhead ? Lines{"TIRVO_CLOCK_AHEAD=660"} : Lines{}),
-                      0);
+            const Lines clock = c.clockAhead ? Lines{"TIRVO_CLOCK_AHEAD=660"} : Lines{};
+            EXPECT_EQ(replaceOnce("other.txt", 2, clock), 0);
+            EXPECT_EQ(start({"write", dir.at("res/notes.txt"), "2"}, clock)->wait(), 0);
+            EXPECT_EQ(dir.read("res/notes.txt"), replacementText(2, 0));
             EXPECT_EQ(hidden(), held);
         }
         holder->writeLine("go on");

@@ -7,6 +7,8 @@
 //     Exits with the number of commits that failed.
 //   replacing_writer once FILE WRITER
 //     One replacement; says "committed", or what its failure says. Exits with 1 when it failed.
+//   replacing_writer write FILE WRITER
+//     Writes the file whole at once, as the program saves most files. Exits with 1 when it failed.
 //   replacing_writer hold FILE WRITER [KEEP_FRESH_MS]
 //     Writes half of a replacement and says "held"; once it reads a line, replaces other.txt
 //     beside the file and finishes its own. Exits with 1 when a commit failed. The files it
@@ -118,6 +120,17 @@ int once(const std::string& file, int writer) {
     }
 }
 
+int writeWhole(const std::string& file, int writer) {
+    const FileSystem files;
+    try {
+        files.writeBytes(file, tirvo::testing::replacementText(writer, 0));
+        return 0;
+    } catch (const tirvo::FileError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
 int hold(const std::string& file, int writer) {
     const FileSystem files;
     try {
@@ -147,6 +160,9 @@ int main(int argc, char** argv) {
     if (command == "once" && argc == 4) {
         return once(argv[2], std::atoi(argv[3]));
     }
+    if (command == "write" && argc == 4) {
+        return writeWhole(argv[2], std::atoi(argv[3]));
+    }
     if (command == "hold" && (argc == 4 || argc == 5)) {
         if (argc == 5) {
             tirvo::detail::setFreshKeepingInterval(std::chrono::milliseconds(std::atoi(argv[4])));
@@ -155,6 +171,7 @@ int main(int argc, char** argv) {
     }
     std::cerr << "usage: replacing_writer replace FILE WRITER COUNT KILL_EVERY\n"
                  "       replacing_writer once FILE WRITER\n"
+                 "       replacing_writer write FILE WRITER\n"
                  "       replacing_writer hold FILE WRITER [KEEP_FRESH_MS]\n";
     return 2;
 }
