@@ -30,14 +30,22 @@ struct Held {
     std::chrono::milliseconds interval = 30s;
     std::condition_variable_any wait;  // woken only by the keeper's stop
     std::jthread keeper;
+    // Keeper threads starting or ending, and what tells when none is.
+    int unsettled = 0;
+    std::condition_variable settled;
     Held* parent = nullptr;  // the parent's list as the fork left it, still reachable
 };
 
 // Never destroyed, so that a keeper still running as the process exits finds it whole.
 Held* current = nullptr;
 
+// A fork waits for a keeper thread that is starting or ending, which may be allocating then:
+// a sanitizer's allocator, unlike the C library's, is not kept whole across a fork. Once it
+// waits or touches files, a keeper allocates nothing.
 void beforeFork() {
-    current->mutex.lock();
+    std::unique_lock<std::mutex> lock(current->mutex);
+    current->settled.wait(lock, [] { return current->unsettled == 0; });
+    lock.release();
 }
 
 void afterForkInParent() {
@@ -71,6 +79,8 @@ bool keepsFresh(const HeldFile& file, pid_t self) {
 void keep(Held& list, const std::stop_token& stop) {
     const pid_t self = ::getpid();
     std::unique_lock<std::mutex> lock(list.mutex);
+    --list.unsettled;
+    list.settled.notify_all();
     while (!list.wait.wait_for(lock, stop, list.interval, [] { return false; }) &&
            !stop.stop_requested()) {
         for (const HeldFile& file : list.files) {
@@ -96,8 +106,10 @@ void HeldFiles::add(int fd, const struct stat& info, bool keptFresh) {
     list.files.push_back({info.st_dev, info.st_ino, fd, ::getpid(), keptFresh});
     if (keptFresh && !list.keeper.joinable()) {
         try {
+            ++list.unsettled;
             list.keeper = std::jthread([&list](const std::stop_token& stop) { keep(list, stop); });
         } catch (const std::system_error&) {
+            --list.unsettled;
             // No thread to be had now: the appends still touch the file, and the next one held
             // tries again.
         }
@@ -105,20 +117,26 @@ void HeldFiles::add(int fd, const struct stat& info, bool keptFresh) {
 }
 
 void forgetHeldFile(int fd) {
-    std::jthread ending;
-    {
-        Held& list = held();
-        const std::lock_guard<std::mutex> guard(list.mutex);
-        const pid_t self = ::getpid();
-        std::erase_if(list.files, [fd, self](const HeldFile& file) {
-            return file.fd == fd && file.process == self;
-        });
-        if (std::ranges::none_of(list.files,
-                                 [self](const HeldFile& file) { return keepsFresh(file, self); })) {
-            ending = std::move(list.keeper);
-        }
+    Held& list = held();
+    std::unique_lock<std::mutex> lock(list.mutex);
+    const pid_t self = ::getpid();
+    std::erase_if(list.files, [fd, self](const HeldFile& file) {
+        return file.fd == fd && file.process == self;
+    });
+    if (!list.keeper.joinable() || std::ranges::any_of(list.files, [self](const HeldFile& file) {
+            return keepsFresh(file, self);
+        })) {
+        return;
     }
-    // Stopped and joined here, with the list unlocked for it to see the stop.
+    std::jthread ending = std::move(list.keeper);
+    ++list.unsettled;
+    // Stopped and joined with the list unlocked, for the keeper to see the stop.
+    lock.unlock();
+    ending.request_stop();
+    ending.join();
+    lock.lock();
+    --list.unsettled;
+    list.settled.notify_all();
 }
 
 void setFreshKeepingInterval(std::chrono::milliseconds interval) {
