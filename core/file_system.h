@@ -105,7 +105,9 @@ public:
     // file stays as it was, and one never committed is deleted. The hidden file is named for
     // path and locked while it grows, so that what a killed program left there is taken
     // over or deleted by the next replacement of path, or ten minutes on by any write beside
-    // it, while one that another program is still writing is left alone. An append that fails is
+    // it, while one that another program is still writing is left alone: its file is kept
+    // fresh while it lives, and on a network folder, whose lock may not be seen from another
+    // machine, a file found there waits for the ten minutes. An append that fails is
     // cut off again, as appendLines does. Failures name path. Unsynced, it is put in place without
     // waiting for the disk: for a file that its run makes anew, such as a report, which is not
     // worth the wait.

@@ -21,6 +21,11 @@ std::string systemError(const char* what);
 
 bool statPath(const std::string& path, struct stat& info);
 
+// Whether the open file fd is still the plain file that path names: a run puts its file out
+// of its name, or removes it, while it holds its lock, so a file locked after that is no
+// longer the one named so.
+bool isNamedBy(int fd, const std::string& path);
+
 // folder, a separator and name; name alone for no folder.
 std::string inFolder(const std::string& folder, std::string_view name);
 

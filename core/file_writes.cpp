@@ -11,14 +11,17 @@
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/file_system_detail.h"
+#include "core/held_files.h"
 #include "core/report_aside.h"
 
 namespace tirvo {
 
 using detail::claimAside;
-using detail::forgetAside;
+using detail::forgetHeldFile;
+using detail::HeldFiles;
 using detail::inFolder;
 using detail::isAsideName;
+using detail::isNamedBy;
 using detail::moveAside;
 using detail::removeAside;
 using detail::removeStaleAside;
@@ -48,13 +51,18 @@ bool isTemporaryName(std::string_view name) {
     return true;
 }
 
-// Also the hidden files of replacements, which go unless a run still holds them.
-void removeStaleTemporaries(const std::string& folder) {
+// Also the hidden files of replacements, which go unless a run still holds them; never one
+// this process holds. Their age is told by the folder's clock, the time of made, a file this
+// write has just made there: a machine whose clock runs ahead of it takes no live run's file.
+void removeStaleTemporaries(const std::string& folder, int made) {
+    struct stat now {};
+    if (::fstat(made, &now) != 0) {
+        return;
+    }
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return;
     }
-    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const bool aside = isAsideName(entry->d_name);
         if (!aside && !isTemporaryName(entry->d_name)) {
@@ -63,12 +71,15 @@ void removeStaleTemporaries(const std::string& folder) {
         const std::string path = inFolder(folder, entry->d_name);
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            now - info.st_mtime <= kStaleTemporaryAge) {
+            now.st_mtime - info.st_mtime <= kStaleTemporaryAge) {
             continue;
         }
         if (aside) {
             removeStaleAside(path);
-        } else {
+            continue;
+        }
+        const HeldFiles held;
+        if (!held.has(info)) {
             ::unlink(path.c_str());  // a leftover that cannot go harms nothing
         }
     }
@@ -91,6 +102,21 @@ int makeTemporary(const std::string& folder, int flags, std::string& path) {
 [[noreturn]] void throwWriteError(const std::string& path, int error, const char* what) {
     errno = error;
     throw FileError(path, systemError(what));
+}
+
+// A run that took this one's file for a killed run's left it nothing to put in place.
+[[noreturn]] void throwRemovedByAnotherRun(const std::string& path) {
+    throw FileError(path,
+                    "Cannot write file (another run removed the file it was being written in)");
+}
+
+// Holds the file fd this write has just made, which is then no leftover to any write of the
+// process; kept fresh if it is to grow by appends.
+void hold(int fd, bool keptFresh) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        HeldFiles().add(fd, info, keptFresh);
+    }
 }
 
 // The file a path names through any symbolic links: writing replaces that file, so that
@@ -192,13 +218,15 @@ std::string encodeText(std::string_view text, TextEncoding encoding) {
     }
 }
 
-// Closes and deletes a temporary file unless it was renamed into place.
+// Holds a temporary file while it is open; closes and deletes it unless it was renamed into
+// place.
 class TemporaryFile {
 public:
-    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) { hold(fd_, false); }
     ~TemporaryFile() {
         const int error = errno;
         if (fd_ >= 0) {
+            forgetHeldFile(fd_);
             ::close(fd_);
         }
         if (!kept_) {
@@ -212,6 +240,7 @@ public:
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
     int close() {
+        forgetHeldFile(fd_);
         const int result = ::close(fd_);
         fd_ = -1;
         return result;
@@ -317,14 +346,13 @@ void FileSystem::replaceFile(
                             "it would cut off; make it a file of its own and try again)");
         }
     }
-    removeStaleTemporaries(folder);
-
     std::string temporaryPath;
     const int fd = makeTemporary(folder, 0, temporaryPath);
     if (fd < 0) {
         throwWriteError(target, errno, "Cannot write file");
     }
     TemporaryFile temporary(fd, temporaryPath);
+    removeStaleTemporaries(folder, temporary.fd());
     if (const int error = fill(temporary.fd(), target)) {
         throwWriteError(target, error, "Cannot write file");
     }
@@ -497,18 +525,18 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
         group_ = old.st_gid;
         mode_ = old.st_mode & 0777;
     }
-    removeStaleTemporaries(folder);
     fd_ = claimAside(folder, splitPath(target_).second, temporary_);
-    if (fd_ >= 0) {
-        aside_ = true;
-        return;
+    aside_ = fd_ >= 0;
+    if (!aside_) {
+        // Every one held by another run, or none to be had: a random name, as other writes
+        // use. Appending, so that a write cut off again goes on at the end of the whole lines.
+        fd_ = makeTemporary(folder, O_APPEND, temporary_);
+        if (fd_ < 0) {
+            throwWriteError(target_, errno, "Cannot write file");
+        }
+        hold(fd_, true);
     }
-    // Every one held by another run, or none to be had: a random name, as other writes use.
-    // Appending, so that a write cut off again goes on at the end of the whole lines.
-    fd_ = makeTemporary(folder, O_APPEND, temporary_);
-    if (fd_ < 0) {
-        throwWriteError(target_, errno, "Cannot write file");
-    }
+    removeStaleTemporaries(folder, fd_);
 }
 
 FileSystem::Replacement::~Replacement() {
@@ -520,10 +548,8 @@ FileSystem::Replacement::~Replacement() {
             ::unlink(temporary_.c_str());
         }
     }
-    if (aside_) {
-        forgetAside(fd_);
-    }
     if (fd_ >= 0) {
+        forgetHeldFile(fd_);
         ::close(fd_);
     }
 }
@@ -571,12 +597,17 @@ void FileSystem::Replacement::commit() {
         }
         ::close(placeholder);
         if (!moveAside(fd_, temporary_, out)) {
+            if (errno == ENOENT) {
+                throwRemovedByAnotherRun(target_);
+            }
             throwWriteError(target_, errno, "Cannot write file");
         }
-        forgetAside(fd_);
         aside_ = false;
         temporary_ = std::move(out);
+    } else if (!isNamedBy(fd_, temporary_)) {
+        throwRemovedByAnotherRun(target_);
     }
+    forgetHeldFile(fd_);
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) {

@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <mutex>
-#include <vector>
 
 #include "core/file_system_detail.h"
+#include "core/folder_locks.h"
+#include "core/held_files.h"
 #include "core/names.h"
 #include "core/text_hash.h"
 
@@ -21,39 +20,6 @@ namespace {
 
 constexpr int kMostAsides = 8;
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-
-struct HeldFile {
-    dev_t device;
-    ino_t inode;
-
-    bool is(const struct stat& info) const { return device == info.st_dev && inode == info.st_ino; }
-};
-
-// The hidden files this process holds; only touched under heldMutex.
-std::vector<HeldFile>& heldFiles() {
-    static std::vector<HeldFile> files;
-    return files;
-}
-
-std::mutex& heldMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-bool isHeldHere(const struct stat& info) {
-    return std::ranges::any_of(heldFiles(),
-                               [&info](const HeldFile& file) { return file.is(info); });
-}
-
-// Whether fd is still the plain file path names: a run puts its file out of that name, or
-// removes it, while holding its lock, so a file locked after that is no longer the one named so.
-bool isNamedBy(int fd, const std::string& path) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-           S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
 
 enum class Trial {
     Locked,  // for this run alone now
@@ -79,9 +45,9 @@ Trial tryLock(const std::string& path, int& fd) {
 
 // Removes the leftover at path unless a run holds it; also when that cannot be told, if
 // untoldGoes. How the trial of its lock went; Held too for nothing there or no plain file.
-Trial removeLeftover(const std::string& path, bool untoldGoes) {
+Trial removeLeftover(const std::string& path, bool untoldGoes, const HeldFiles& held) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || isHeldHere(info)) {
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || held.has(info)) {
         return Trial::Held;
     }
     int fd = -1;
@@ -100,9 +66,11 @@ enum class Claim { Claimed, Taken, NoLocks };
 // Makes the hidden file at path anew for this run alone and locks it, after removing what a
 // killed run left there: that is never written into, as by the time it is locked it may be
 // another run's, out of that name and in place of its target. Taken when another run holds
-// the file there or it is no plain file. Non-blocking, so that a FIFO of that name cannot
-// hold the run up.
-Claim claimAt(const std::string& path, int& fd, struct stat& info) {
+// the file there or it is no plain file, and, unless lockTells, whenever a file is there:
+// another machine's run may hold it, unseen by a lock had here, until the ten-minute rule
+// takes it. Non-blocking, so that a FIFO of that name cannot hold the run up.
+Claim claimAt(const std::string& path, bool lockTells, const HeldFiles& held, int& fd,
+              struct stat& info) {
     // Another run may take the name between the removal and the making, or remove what this
     // run made before it is locked, but not often.
     constexpr int kMostTries = 4;
@@ -110,7 +78,8 @@ Claim claimAt(const std::string& path, int& fd, struct stat& info) {
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | kOpenFlags,
                     S_IRUSR | S_IWUSR);
         if (fd < 0) {
-            if (errno == EEXIST && removeLeftover(path, false) == Trial::Locked) {
+            if (errno == EEXIST && lockTells &&
+                removeLeftover(path, false, held) == Trial::Locked) {
                 continue;
             }
             return Claim::Taken;
@@ -168,24 +137,28 @@ bool isAsideName(std::string_view name) {
 }
 
 int claimAside(const std::string& folder, std::string_view name, std::string& path) {
-    const std::lock_guard<std::mutex> guard(heldMutex());
+    HeldFiles held;
+    const bool lockTells = !locksMayStayOnThisMachine(folder);
     int claimed = -1;
-    // The first that no other run holds; the later ones are leftovers of killed runs, which
-    // go before this one writes.
+    // The first that no other run holds; where the lock tells, the later ones are leftovers
+    // of killed runs, which go before this one writes.
     for (int number = 1; number <= kMostAsides; ++number) {
         const std::string aside = inFolder(folder, asideName(name, number));
         if (claimed >= 0) {
-            removeLeftover(aside, false);
+            if (!lockTells) {
+                break;
+            }
+            removeLeftover(aside, false, held);
             continue;
         }
         int fd = -1;
         struct stat info {};
-        const Claim claim = claimAt(aside, fd, info);
+        const Claim claim = claimAt(aside, lockTells, held, fd, info);
         if (claim == Claim::NoLocks) {
             return -1;
         }
         if (claim == Claim::Claimed) {
-            heldFiles().push_back({info.st_dev, info.st_ino});
+            held.add(fd, info, true);
             claimed = fd;
             path = aside;
         }
@@ -221,17 +194,9 @@ void removeAside(int fd, const std::string& path) {
     }
 }
 
-void forgetAside(int fd) {
-    const std::lock_guard<std::mutex> guard(heldMutex());
-    struct stat info {};
-    if (::fstat(fd, &info) == 0) {
-        std::erase_if(heldFiles(), [&info](const HeldFile& file) { return file.is(info); });
-    }
-}
-
 void removeStaleAside(const std::string& path) {
-    const std::lock_guard<std::mutex> guard(heldMutex());
-    removeLeftover(path, true);
+    const HeldFiles held;
+    removeLeftover(path, true, held);
 }
 
 }  // namespace tirvo::detail

@@ -6,8 +6,9 @@
 // have one of their own. A run holds its file by a lock from the moment it has it until the
 // file is out of that name. Where the lock is a network folder's, owned by the process and
 // let go by any close of the file, it keeps no other replacement of the process out, and
-// opening the file to try it would let it go: so the process also lists the files it holds,
-// and leaves them alone.
+// opening the file to try it would let it go: so the process also lists the files it holds
+// (core/held_files.h), and leaves them alone. Where the lock may be this machine's alone, a
+// file found at such a name is another run's until the ten-minute rule takes it.
 
 #include <string>
 #include <string_view>
@@ -20,9 +21,10 @@ std::string asideName(std::string_view name, int number);
 bool isAsideName(std::string_view name);
 
 // Makes the first hidden file of name in folder that no run holds anew, in place of what a
-// killed run left there, locks it for this run alone and removes the leftovers after it.
-// Its descriptor, with its path in path; -1 when every one is held, or when none can be
-// locked here, with nothing left of what it made for that.
+// killed run left there, locks it for this run alone and removes the leftovers after it;
+// the process holds it until forgetHeldFile. Its descriptor, with its path in path; -1 when
+// every one is held, or when none can be locked here, with nothing left of what it made for
+// that.
 int claimAside(const std::string& folder, std::string_view name, std::string& path);
 
 // Moves the claimed file fd from its hidden name path to to, an empty file of this run's,
@@ -33,9 +35,6 @@ bool moveAside(int fd, const std::string& path, const std::string& to);
 
 // Removes the claimed file fd from its hidden name path, unless it is no longer there.
 void removeAside(int fd, const std::string& path);
-
-// Takes fd off the list of the files this process holds; fd stays open.
-void forgetAside(int fd);
 
 // The ten-minute rule for the hidden file at path, found older than that: it goes unless a
 // run holds it. One whose lock cannot be tried, being another user's or on a folder without

@@ -1,7 +1,8 @@
 // Runs that replace one file at once, some of them killed half-way, where flock is the
 // system's, where it is a lock of the whole file owned by the process and let go by any close
-// of it (as on a network folder), and where it fails: each run puts its whole text in place,
-// and what killed runs leave goes after ten minutes unless a run still holds it.
+// of it (as on a network folder), where it fails, and where it is local to each machine on a
+// network folder, granted whoever holds the file elsewhere: each run puts its whole text in
+// place, and what killed runs leave goes after ten minutes unless a run still holds it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,12 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/errors.h"
@@ -35,16 +38,20 @@ using Lines = std::vector<std::string>;
 
 struct Locks {
     const char* name;
-    const char* flock;  // how the preloaded flock behaves
+    const char* flock;   // how the preloaded flock behaves
+    const char* fstype;  // the file system's type shown, nullptr for the real one
 };
 
 void PrintTo(const Locks& locks, std::ostream* out) {
     *out << locks.name;
 }
 
-constexpr Locks kSystemFlock{"SystemFlock", "system"};
-constexpr Locks kWholeFileFcntl{"WholeFileFcntl", "fcntl"};
-constexpr Locks kFailingFlock{"FailingFlock", "fail"};
+constexpr Locks kSystemFlock{"SystemFlock", "system", nullptr};
+constexpr Locks kWholeFileFcntl{"WholeFileFcntl", "fcntl", nullptr};
+constexpr Locks kFailingFlock{"FailingFlock", "fail", nullptr};
+// NFS with its locks, and NFS mounted nolock or with local_lock, sshfs, SMB with nobrl.
+constexpr Locks kNfsLocks{"NfsLocks", "fcntl", "nfs"};
+constexpr Locks kLocksLocalToEachMachine{"LocksLocalToEachMachine", "always", "nfs"};
 
 constexpr int kWriters = 3;
 constexpr int kReplacementsEach = 60;
@@ -56,6 +63,33 @@ void ageHiddenFiles(const TempDir& dir, const std::string& folder) {
     for (const auto& name : dir.hiddenEntries(folder)) {
         ::utimensat(AT_FDCWD, dir.at(folder + "/" + name).c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
+}
+
+// The replacing writer, with the library that gives flock and the rest as a folder does
+// preloaded and settings of its own ("NAME=value").
+std::unique_ptr<StartedProgram> startWriter(const Lines& arguments, Lines settings) {
+    // A sanitizer's runtime would refuse to run behind a library preloaded before it.
+    std::string sanitizer = "verify_asan_link_order=0";
+    if (const char* own = std::getenv("ASAN_OPTIONS")) {
+        sanitizer = std::string(own) + ":" + sanitizer;
+    }
+    settings.push_back("LD_PRELOAD=" TIRVO_FOLDER_SHIM);
+    settings.push_back("ASAN_OPTIONS=" + sanitizer);
+    return std::make_unique<StartedProgram>(TIRVO_REPLACING_WRITER, arguments, settings);
+}
+
+// Whether the file at path is set to now again, as a keeper of a live run's file does, before
+// long; false once a keeper that touches it every few milliseconds would have done so many
+// times over.
+bool becomesFresh(const std::string& path) {
+    for (int look = 0; look < 3000; ++look) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && info.st_mtime > ::time(nullptr) - 60) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 class ReplacementLocks : public ::testing::TestWithParam<Locks> {
@@ -72,19 +106,16 @@ protected:
     }
     Lines hidden() const { return dir.hiddenEntries("res"); }
 
-    std::unique_ptr<StartedProgram> start(const Lines& arguments) const {
-        // A sanitizer's runtime would refuse to run behind a library preloaded before it.
-        std::string sanitizer = "verify_asan_link_order=0";
-        if (const char* own = std::getenv("ASAN_OPTIONS")) {
-            sanitizer = std::string(own) + ":" + sanitizer;
+    std::unique_ptr<StartedProgram> start(const Lines& arguments, Lines settings = {}) const {
+        settings.push_back(std::string("TIRVO_FLOCK=") + GetParam().flock);
+        if (GetParam().fstype != nullptr) {
+            settings.push_back(std::string("TIRVO_FSTYPE=") + GetParam().fstype);
         }
-        return std::make_unique<StartedProgram>(
-            TIRVO_REPLACING_WRITER, arguments,
-            Lines{"LD_PRELOAD=" TIRVO_FLOCK_SHIM, std::string("TIRVO_FLOCK=") + GetParam().flock,
-                  "ASAN_OPTIONS=" + sanitizer});
+        return startWriter(arguments, settings);
     }
-    int replaceOnce(const std::string& name, int writer) const {
-        return start({"replace", dir.at("res/" + name), std::to_string(writer), "1", "0"})->wait();
+    int replaceOnce(const std::string& name, int writer, const Lines& settings = {}) const {
+        return start({"replace", dir.at("res/" + name), std::to_string(writer), "1", "0"}, settings)
+            ->wait();
     }
 
     // kWriters runs replacing res/report.txt at once, every killEvery-th replacement of each
@@ -131,16 +162,19 @@ TEST_P(ReplacementLocks, RunsAtOnceEachPutTheirWholeTextInPlaceAndLeaveNoHiddenF
     EXPECT_EQ(hidden(), Lines{});
 }
 
-// What killed runs left named for the report goes with its next run; what the last of them
-// leaves, killed in its last replacement, goes ten minutes on with a write of another file.
+// What killed runs left named for the report goes with its next run, where the lock tells
+// that no run holds it; what the last of them leaves, killed in its last replacement, goes
+// ten minutes on with a write of another file.
 TEST_P(ReplacementLocks, KilledRunsAmongThemLeaveFilesThatGoWithTheNextRunOrTenMinutesOn) {
     const Figures figures = replaceAtOnce(5);
     print("one in five killed", figures, hidden().size());
     expectEveryReportWhole(figures);
     EXPECT_EQ(replaceOnce("report.txt", 4), 0);
-    Lines named = hidden();
-    std::erase_if(named, [](const std::string& name) { return !name.starts_with(".report"); });
-    EXPECT_EQ(named, Lines{});
+    if (GetParam().fstype == nullptr) {
+        Lines named = hidden();
+        std::erase_if(named, [](const std::string& name) { return !name.starts_with(".report"); });
+        EXPECT_EQ(named, Lines{});
+    }
     EXPECT_EQ(start({"replace", dir.at("res/report.txt"), "5", "5", "5"})->wait(), 0);
     EXPECT_NE(hidden(), Lines{});
     ageHiddenFiles(dir, "res");
@@ -149,7 +183,8 @@ TEST_P(ReplacementLocks, KilledRunsAmongThemLeaveFilesThatGoWithTheNextRunOrTenM
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReplacementLocks,
-                         ::testing::Values(kSystemFlock, kWholeFileFcntl, kFailingFlock),
+                         ::testing::Values(kSystemFlock, kWholeFileFcntl, kFailingFlock, kNfsLocks,
+                                           kLocksLocalToEachMachine),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A run's hidden file older than ten minutes stays while the run holds it, for other runs and
@@ -174,6 +209,106 @@ TEST_P(HeldLeftovers, GoAfterTenMinutesOnlyOnceNoRunHoldsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeldLeftovers, ::testing::Values(kSystemFlock, kWholeFileFcntl),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where no lock tells a live run's file from a killed run's, a run's file that has had no
+// append for ten minutes stays beside a save into the folder, by another process or by the
+// run's own, and so it does beside a save by a process whose clock runs ahead: the run keeps
+// its file fresh, its own process leaves it alone, and age is told by the folder's clock.
+class LiveRunsFile : public ReplacementLocks {};
+
+TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
+    struct Case {
+        const char* name;
+        bool aged;        // the run's file set back eleven minutes
+        bool saveBeside;  // a replacement and a write by another process, before the run's own
+        bool clockAhead;  // that process's clock eleven minutes ahead of the folder's
+    };
+    for (const Case c : {Case{"another process, ten minutes on", true, true, false},
+                         Case{"the same process, ten minutes on", true, false, false},
+                         Case{"another process whose clock runs ahead", false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        // Where another process saves, a keeper that touches the run's file every few
+        // milliseconds stands for the touch it gets at least once a minute; where the run
+        // saves, that comes long before the first touch of the keeper as the program has it.
+        Lines holding{"hold", dir.at("res/report.txt"), "1"};
+        if (c.saveBeside) {
+            holding.push_back("10");
+        }
+        const auto holder = start(holding);
+        ASSERT_EQ(holder->readLine(), "held");
+        const Lines held = hidden();
+        ASSERT_EQ(held.size(), 1u);
+        if (c.aged) {
+            ageHiddenFiles(dir, "res");
+        }
+        if (c.saveBeside) {
+            if (c.aged) {
+                EXPECT_TRUE(becomesFresh(dir.at("res/" + held[0])));
+            }
+            const Lines clock = c.clockAhead ? Lines{"TIRVO_CLOCK_AHEAD=660"} : Lines{};
+            EXPECT_EQ(replaceOnce("other.txt", 2, clock), 0);
+            EXPECT_EQ(start({"write", dir.at("res/notes.txt"), "2"}, clock)->wait(), 0);
+            EXPECT_EQ(dir.read("res/notes.txt"), replacementText(2, 0));
+            EXPECT_EQ(hidden(), held);
+        }
+        holder->writeLine("go on");
+        EXPECT_EQ(holder->wait(), 0);
+        EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+        EXPECT_EQ(dir.read("res/other.txt"), replacementText(1, 1));
+        EXPECT_EQ(hidden(), Lines{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LiveRunsFile,
+                         ::testing::Values(kFailingFlock, kLocksLocalToEachMachine),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On a network folder whose lock this machine grants whoever holds the file elsewhere, a
+// hidden file found at its name is another machine's live run's until the ten-minute rule
+// takes it; on a local disk the lock tells, and a killed run's file there is taken over.
+TEST(HiddenFilesOfOtherMachines, StayOnEveryNetworkFileSystem) {
+    struct Case {
+        const char* fstype;
+        bool stays;
+    };
+    for (const Case c :
+         {Case{"nfs", true}, Case{"smb", true}, Case{"cifs", true}, Case{"smb2", true},
+          Case{"fuse", true}, Case{"9p", true}, Case{"afs", true}, Case{"ceph", true},
+          Case{"coda", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.fstype);
+        TempDir dir;
+        dir.write("res/.report.txt.tirvo-1.tmp", "another machine's run\r\n");
+        const auto writer =
+            startWriter({"once", dir.at("res/report.txt"), "1"},
+                        {"TIRVO_FLOCK=always", std::string("TIRVO_FSTYPE=") + c.fstype});
+        EXPECT_EQ(writer->readLine(), "committed");
+        EXPECT_EQ(writer->wait(), 0);
+        EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+        const Lines left = dir.hiddenEntries("res");
+        EXPECT_EQ(left, c.stays ? Lines{".report.txt.tirvo-1.tmp"} : Lines{});
+        if (c.stays && !left.empty()) {
+            EXPECT_EQ(dir.read("res/.report.txt.tirvo-1.tmp"), "another machine's run\r\n");
+        }
+    }
+}
+
+// Another run removed this run's hidden file and made its own there in the moment before
+// this run moved its file out of that name: what it moved is the other run's, which goes
+// back to its name, and the commit says what happened.
+TEST(DisplacedHiddenFile, IsPutBackUnderItsNameAndTheCommitSaysSo) {
+    TempDir dir;
+    dir.write("res/report.txt", replacementText(0, 0));
+    const auto writer =
+        startWriter({"once", dir.at("res/report.txt"), "1"},
+                    {"TIRVO_FLOCK=system", "TIRVO_DISPLACE=.report.txt.tirvo-1.tmp"});
+    EXPECT_EQ(writer->readLine(),
+              "Cannot write file (another run removed the file it was being written in): \"" +
+                  dir.at("res/report.txt") + "\"");
+    EXPECT_EQ(writer->wait(), 1);
+    EXPECT_EQ(dir.read("res/report.txt"), replacementText(0, 0));
+    ASSERT_EQ(dir.hiddenEntries("res"), Lines{".report.txt.tirvo-1.tmp"});
+    EXPECT_EQ(dir.read("res/.report.txt.tirvo-1.tmp"), "another run's\r\n");
+}
 
 constexpr uid_t kNobody = 65534;
 

@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -268,6 +270,40 @@ TEST_F(ReportAsideTest, AReplacementWhoseHiddenFileWasTakenAsStaleLeavesTheNewOn
         EXPECT_EQ(after.st_ctim.tv_sec, made.st_ctim.tv_sec) << commit;
         EXPECT_EQ(after.st_ctim.tv_nsec, made.st_ctim.tv_nsec) << commit;
         std::filesystem::remove(dir.at("res/" + left[0]));
+    }
+}
+
+// A run that took this run's file for a killed run's left it nothing to put in place, whether
+// the file had the hidden name of the report or, with all of those held, a random one: the
+// commit says what happened and the report stays as it was.
+TEST_F(ReportAsideTest, ACommitWhoseFileAnotherRunRemovedSaysSo) {
+    for (const bool randomName : {false, true}) {
+        SCOPED_TRACE(randomName);
+        std::vector<std::unique_ptr<FileSystem::Replacement>> holders;
+        while (randomName && holders.size() < 8) {
+            holders.push_back(
+                std::make_unique<FileSystem::Replacement>(files, dir.at("res/work.}}}"), false));
+        }
+        const Lines before = hidden();
+        FileSystem::Replacement replacement(files, dir.at("res/work.}}}"), false);
+        replacement.append("mine\r\n");
+        Lines made = hidden();
+        std::erase_if(made, [&before](const std::string& name) {
+            return std::find(before.begin(), before.end(), name) != before.end();
+        });
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].starts_with(".work"), !randomName) << made[0];
+        std::filesystem::remove(dir.at("res/" + made[0]));
+        try {
+            replacement.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot write file (another run removed the file it was being written in): "
+                      "\"" +
+                          dir.at("res/work.}}}") + "\"");
+        }
+        EXPECT_EQ(report(), "an earlier report\r\n");
     }
 }
 

@@ -5,9 +5,15 @@
 //     two in child processes killed half-way through, every seventh of the others two at
 //     once in this process.
 //     Exits with the number of commits that failed.
-//   replacing_writer hold FILE WRITER
+//   replacing_writer once FILE WRITER
+//     One replacement; says "committed", or what its failure says. Exits with 1 when it failed.
+//   replacing_writer write FILE WRITER
+//     Writes the file whole at once, as the program saves most files. Exits with 1 when it failed.
+//   replacing_writer hold FILE WRITER [KEEP_FRESH_MS]
 //     Writes half of a replacement and says "held"; once it reads a line, replaces other.txt
-//     beside the file and finishes its own. Exits with 1 when a commit failed.
+//     beside the file and finishes its own. Exits with 1 when a commit failed. The files it
+//     holds are kept fresh every KEEP_FRESH_MS milliseconds, else as the program keeps them.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +22,7 @@
 
 #include "core/errors.h"
 #include "core/file_system.h"
+#include "core/held_files.h"
 #include "tests/support/killed_run.h"
 #include "tests/support/replacement_texts.h"
 
@@ -99,6 +106,31 @@ int replaceOften(const std::string& file, int writer, int count, int killEvery) 
     return failed < 100 ? failed : 100;
 }
 
+int once(const std::string& file, int writer) {
+    const FileSystem files;
+    try {
+        FileSystem::Replacement replacement(files, file, false);
+        appendParts(replacement, writer, 0, 0, kReplacementParts);
+        replacement.commit();
+        std::cout << "committed" << std::endl;
+        return 0;
+    } catch (const tirvo::FileError& error) {
+        std::cout << error.what() << std::endl;
+        return 1;
+    }
+}
+
+int writeWhole(const std::string& file, int writer) {
+    const FileSystem files;
+    try {
+        files.writeBytes(file, tirvo::testing::replacementText(writer, 0));
+        return 0;
+    } catch (const tirvo::FileError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
 int hold(const std::string& file, int writer) {
     const FileSystem files;
     try {
@@ -125,10 +157,21 @@ int main(int argc, char** argv) {
     if (command == "replace" && argc == 6) {
         return replaceOften(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     }
-    if (command == "hold" && argc == 4) {
+    if (command == "once" && argc == 4) {
+        return once(argv[2], std::atoi(argv[3]));
+    }
+    if (command == "write" && argc == 4) {
+        return writeWhole(argv[2], std::atoi(argv[3]));
+    }
+    if (command == "hold" && (argc == 4 || argc == 5)) {
+        if (argc == 5) {
+            tirvo::detail::setFreshKeepingInterval(std::chrono::milliseconds(std::atoi(argv[4])));
+        }
         return hold(argv[2], std::atoi(argv[3]));
     }
     std::cerr << "usage: replacing_writer replace FILE WRITER COUNT KILL_EVERY\n"
-                 "       replacing_writer hold FILE WRITER\n";
+                 "       replacing_writer once FILE WRITER\n"
+                 "       replacing_writer write FILE WRITER\n"
+                 "       replacing_writer hold FILE WRITER [KEEP_FRESH_MS]\n";
     return 2;
 }
