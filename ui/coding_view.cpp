@@ -152,10 +152,13 @@ std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
     dialog->resize(1040, 720);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(named<QLabel>(dialog.get(), "Label1"));
+    // The file grid and the player share one place: a chosen file takes the grid's place.
+    auto* choice = new QGridLayout;
     auto* files = named<QTableView>(dialog.get(), "SG1");
     files->horizontalHeader()->setStretchLastSection(true);  // the names take the rest
-    layout->addWidget(files, 1);
-    layout->addWidget(buildWorkArea(dialog.get()), 3);
+    choice->addWidget(files, 0, 0);
+    choice->addWidget(buildWorkArea(dialog.get()), 0, 0);
+    layout->addLayout(choice, 1);
     // The coding and find panels share one place of a height of its own, so that showing or
     // hiding them leaves the player and its buttons where they are; the coding panel, made
     // last, lies over the find panel when both are shown.

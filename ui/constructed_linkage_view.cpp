@@ -114,10 +114,10 @@ QFrame* buildColumn(QWidget* parent) {
     layout->addWidget(named<QPushButton>(panel, "HelpBtn"));
     layout->addStretch();
     for (const char* name : {"cbox", "chbox"}) {
-        layout->addWidget(named<QListWidget>(panel, name));
+        unplaced<QListWidget>(panel, name);
     }
     for (const char* name : {"MessBtn1", "MessBtn2", "MessBtn3"}) {
-        layout->addWidget(named<QPushButton>(panel, name));
+        unplaced<QPushButton>(panel, name);
     }
     return panel;
 }
@@ -130,8 +130,11 @@ QFrame* buildConstruction(QWidget* parent) {
     grid->addWidget(buildGrid(panel), 1, 0, Qt::AlignTop);
     auto* below = new QVBoxLayout;
     below->addWidget(buildDistance(panel));
-    below->addWidget(buildSaveAndGo(panel));
-    below->addWidget(buildName(panel));
+    // The name for saving is asked for in the place of the save and run buttons.
+    auto* save = new QGridLayout;
+    save->addWidget(buildSaveAndGo(panel), 0, 0);
+    save->addWidget(buildName(panel), 0, 0);
+    below->addLayout(save);
     auto* sequence = new QHBoxLayout;
     sequence->addWidget(named<QLabel>(panel, "Label1"));
     sequence->addWidget(named<QLineEdit>(panel, "Edit3"), 1);

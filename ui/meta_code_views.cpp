@@ -33,6 +33,8 @@ QFrame* buildQuestionPanel(QWidget* parent) {
 
 QFrame* buildDefinitionsPanel(QWidget* parent) {
     auto* frame = panel(parent, "p_seldef");
+    // Definition files have short names; the define panel beside it needs the width.
+    frame->setMaximumWidth(200);
     auto* column = new QVBoxLayout(frame);
     column->addWidget(named<QLabel>(frame, "Label1"));
     column->addWidget(named<QListWidget>(frame, "mecobox"));
@@ -52,16 +54,14 @@ QFrame* buildDefinePanel(QWidget* parent) {
 
 QFrame* buildNamePanel(QWidget* parent) {
     auto* frame = panel(parent, "p_savenam");
-    auto* column = new QVBoxLayout(frame);
+    auto* grid = new QGridLayout(frame);
+    // The prompt's two lines, and the name with its buttons in one line below them.
     auto* prompt = named<QPlainTextEdit>(frame, "Memo1");
-    prompt->setMaximumHeight(56);
-    column->addWidget(prompt);
-    column->addWidget(named<QLineEdit>(frame, "e_savenam"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(named<QPushButton>(frame, "b_sn_ok"));
-    buttons->addWidget(named<QPushButton>(frame, "b_sn_cancel"));
-    column->addLayout(buttons);
+    prompt->setFixedHeight(3 * prompt->fontMetrics().height());
+    grid->addWidget(prompt, 0, 0, 1, 3);
+    grid->addWidget(named<QLineEdit>(frame, "e_savenam"), 1, 0);
+    grid->addWidget(named<QPushButton>(frame, "b_sn_ok"), 1, 1);
+    grid->addWidget(named<QPushButton>(frame, "b_sn_cancel"), 1, 2);
     return frame;
 }
 
@@ -69,12 +69,14 @@ QFrame* buildNamePanel(QWidget* parent) {
 
 std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     auto dialog = std::make_unique<ModelDialog>(model);
-    dialog->resize(760, 520);
+    dialog->resize(860, 520);
     auto* grid = new QGridLayout(dialog.get());
-    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0, 1, 2);
+    // The name panel is asked for once the question is answered: it takes the question's
+    // place.
+    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0, 1, 2, Qt::AlignTop);
+    grid->addWidget(buildNamePanel(dialog.get()), 0, 0, 1, 2);
     grid->addWidget(buildDefinitionsPanel(dialog.get()), 1, 0);
     grid->addWidget(buildDefinePanel(dialog.get()), 1, 1);
-    grid->addWidget(buildNamePanel(dialog.get()), 2, 0, 1, 2);
     auto* side = new QVBoxLayout;
     side->addWidget(named<QPushButton>(dialog.get(), "OKBtn"));
     side->addWidget(named<QPushButton>(dialog.get(), "CancelBtn"));
@@ -82,8 +84,7 @@ std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn1"));
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn2"));
     side->addStretch();
-    grid->addLayout(side, 0, 2, 3, 1);
-    // The definitions take no room while they are hidden.
+    grid->addLayout(side, 0, 2, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     return dialog;

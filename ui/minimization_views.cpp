@@ -64,10 +64,17 @@ QWidget* buildEditorGrid(QWidget* parent) {
     return area;
 }
 
-QVBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<const char*> names) {
+// The buttons of one place each, top to bottom; the buttons of a place are shown one at a
+// time, each in the place of the other.
+QVBoxLayout* buttonColumn(QWidget* parent,
+                          std::initializer_list<std::initializer_list<const char*>> places) {
     auto* column = new QVBoxLayout;
-    for (const char* name : names) {
-        column->addWidget(named<QPushButton>(parent, name));
+    for (const auto& names : places) {
+        auto* place = new QGridLayout;
+        for (const char* name : names) {
+            place->addWidget(named<QPushButton>(parent, name), 0, 0);
+        }
+        column->addLayout(place);
     }
     column->addStretch();
     return column;
@@ -84,7 +91,7 @@ std::unique_ptr<ModelDialog> buildTableEditorView(Window& model) {
     QFrame* files = buildTableChoice(root, "Panel4", "Edit1");
     layout->addWidget(files, 0, 0);
     files->raise();
-    layout->addLayout(buttonColumn(root, {"OKBtn", "CancelBtn", "MessBtn"}), 0, 1);
+    layout->addLayout(buttonColumn(root, {{"OKBtn"}, {"CancelBtn"}, {"MessBtn"}}), 0, 1);
     layout->addWidget(buildSavePanel(root), 1, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
@@ -123,7 +130,7 @@ std::unique_ptr<ModelDialog> buildConversionView(Window& model) {
     QFrame* files = buildTableChoice(root, "p_select", "Edit2");
     layout->addWidget(files, 0, 0);
     files->raise();
-    layout->addLayout(buttonColumn(root, {"OKBtn2", "OKBtn3", "HelpBtn", "CancelBtn"}), 0, 1);
+    layout->addLayout(buttonColumn(root, {{"OKBtn2", "OKBtn3"}, {"HelpBtn"}, {"CancelBtn"}}), 0, 1);
     layout->addWidget(buildSavePanel(root), 1, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
@@ -166,7 +173,7 @@ std::unique_ptr<ModelDialog> buildMinimizationView(Window& model) {
     layout->addWidget(data, 0, 0);
 
     auto* buttons = named<QFrame>(root, "Panel1");
-    buttons->setLayout(buttonColumn(buttons, {"OKBtn", "OKBtn2", "CancelBtn", "HelpBtn"}));
+    buttons->setLayout(buttonColumn(buttons, {{"OKBtn", "OKBtn2"}, {"CancelBtn"}, {"HelpBtn"}}));
     layout->addWidget(buttons, 0, 1);
     layout->setColumnStretch(0, 1);
     return dialog;

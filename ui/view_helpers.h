@@ -15,6 +15,15 @@ W* named(QWidget* parent, const char* name) {
     return widget;
 }
 
+// A control the window never shows (a working list, a button that only carries a question):
+// named and bound like the others, and given no place in the layout, so that it takes no room.
+template <class W>
+W* unplaced(QWidget* parent, const char* name) {
+    auto* widget = named<W>(parent, name);
+    widget->hide();
+    return widget;
+}
+
 // A memo that only explains: drawn like the window, not like a field to type in.
 QPlainTextEdit* explanationMemo(QWidget* parent, const char* name);
 
