@@ -81,18 +81,23 @@ QFrame* buildWorkArea(QWidget* parent) {
     grid->addLayout(left, 0, 0);
 
     auto* right = new QVBoxLayout;
+    auto* table = new QGridLayout;
     auto* codes = named<QTableView>(area, "CG");
     codes->setMinimumWidth(360);
     codes->horizontalHeader()->setStretchLastSection(true);
-    right->addWidget(codes, 1);
+    table->addWidget(codes, 0, 0);
+    right->addLayout(table, 1);
     auto* find = new QHBoxLayout;
     find->addWidget(named<QLabel>(area, "Label3"));
     button(area, "searchB", find);
     button(area, "substitB", find);
     button(area, "BtnTimeLine", find);
     right->addLayout(find);
-    // The question is about a row of the code grid: it is asked under it.
-    right->addWidget(buildQuestionPanel(area));
+    // The question is about a row of the code grid: it is asked over the grid's foot, brought
+    // to the front while it is asked, so that the grid keeps its size.
+    auto* question = buildQuestionPanel(area);
+    question->setAutoFillBackground(true);
+    table->addWidget(question, 0, 0, Qt::AlignBottom);
     grid->addLayout(right, 0, 1);
     return area;
 }

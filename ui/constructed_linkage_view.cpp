@@ -129,12 +129,16 @@ QFrame* buildConstruction(QWidget* parent) {
     grid->addWidget(buildOperators(panel), 0, 0);
     grid->addWidget(buildGrid(panel), 1, 0, Qt::AlignTop);
     auto* below = new QVBoxLayout;
-    below->addWidget(buildDistance(panel));
-    // The name for saving is asked for in the place of the save and run buttons.
-    auto* save = new QGridLayout;
-    save->addWidget(buildSaveAndGo(panel), 0, 0);
-    save->addWidget(buildName(panel), 0, 0);
-    below->addLayout(save);
+    // The name for saving is asked for in the place of the distance, right under the rows,
+    // while the distance and the save and run buttons are hidden.
+    QFrame* distance = buildDistance(panel);
+    QFrame* saveAndGo = buildSaveAndGo(panel);
+    QFrame* name = buildName(panel);
+    auto* distanceOrName = new QGridLayout;
+    distanceOrName->addWidget(distance, 0, 0);
+    distanceOrName->addWidget(name, 0, 0, Qt::AlignTop);
+    below->addLayout(distanceOrName);
+    below->addWidget(saveAndGo);
     auto* sequence = new QHBoxLayout;
     sequence->addWidget(named<QLabel>(panel, "Label1"));
     sequence->addWidget(named<QLineEdit>(panel, "Edit3"), 1);

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QSizePolicy>
 
+#include "ui/view_helpers.h"
+
 namespace tirvo::ui {
 
 namespace {
@@ -91,7 +93,7 @@ void bindCommon(Control& control, QWidget& widget, Binding& binding) {
     // A hidden control keeps its room, as on a form with fixed positions: nothing moves
     // under the pointer when it hides or shows.
     QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
+    policy.setRetainSizeWhenHidden(!widget.property(kFreesRoomWhileHidden).toBool());
     widget.setSizePolicy(policy);
     auto update = [&control, &widget] {
         if (widget.isHidden() == control.visible()) {

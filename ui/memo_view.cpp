@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/drop_down_over.h"
 #include "ui/view_helpers.h"
 
 namespace tirvo::ui {
@@ -30,10 +31,21 @@ std::unique_ptr<ModelDialog> buildMemoView(Window& model) {
     grid->addWidget(named<QLineEdit>(panel, "e_mtext"), 0, 1);
     grid->addWidget(named<QLabel>(panel, "Label9"), 0, 2);
     grid->addWidget(named<QLineEdit>(panel, "e_mfli"), 0, 3);
+    // The lists behind the file and code fields drop down over the rows below them; each is
+    // made just before the fields it covers, so that leaving it moves the focus on to them.
+    auto* files = named<QTableView>(panel, "SG2");
+    files->horizontalHeader()->setStretchLastSection(true);
+    files->setMinimumHeight(140);
     grid->addWidget(named<QLabel>(panel, "Label11"), 1, 0);
-    grid->addWidget(named<QLineEdit>(panel, "e_mcode"), 1, 1, 1, 3);
+    auto* codeField = named<QLineEdit>(panel, "e_mcode");
+    grid->addWidget(codeField, 1, 1, 1, 3);
+    dropDownOver(*files, *codeField);
+    auto* codes = named<QListWidget>(panel, "m_mcbox");
+    codes->setMinimumHeight(140);
     grid->addWidget(named<QLabel>(panel, "Label6"), 2, 0, 1, 2);
-    grid->addWidget(named<QLineEdit>(panel, "e_mwort"), 2, 2, 1, 2);
+    auto* textField = named<QLineEdit>(panel, "e_mwort");
+    grid->addWidget(textField, 2, 2, 1, 2);
+    dropDownOver(*codes, *textField);
     grid->addWidget(named<QLabel>(panel, "Label13"), 3, 0);
     auto* memo = named<QPlainTextEdit>(panel, "m_memo");
     // A right press prints the memo instead of opening a menu.
@@ -44,17 +56,6 @@ std::unique_ptr<ModelDialog> buildMemoView(Window& model) {
     auto* selections = named<QGroupBox>(panel, "RG1");
     selections->setAutoFillBackground(true);
     grid->addWidget(selections, 4, 0, 1, 4, Qt::AlignBottom);
-    // The lists behind the file and code fields drop down over the fields below them while
-    // they are shown, so that nothing else has to move or keep room for them.
-    auto* files = named<QTableView>(panel, "SG2");
-    files->horizontalHeader()->setStretchLastSection(true);
-    files->setMinimumHeight(140);
-    files->setAutoFillBackground(true);
-    grid->addWidget(files, 1, 0, 4, 4, Qt::AlignTop);
-    auto* codes = named<QListWidget>(panel, "m_mcbox");
-    codes->setMinimumHeight(140);
-    codes->setAutoFillBackground(true);
-    grid->addWidget(codes, 2, 0, 3, 4, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

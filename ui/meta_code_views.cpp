@@ -35,6 +35,9 @@ QFrame* buildDefinitionsPanel(QWidget* parent) {
     auto* frame = panel(parent, "p_seldef");
     // Definition files have short names; the define panel beside it needs the width.
     frame->setMaximumWidth(200);
+    // Shown only when an existing definition is to be applied, before the define panel, and
+    // never hidden again: while hidden the define panel takes its room.
+    freeRoomWhileHidden(*frame);
     auto* column = new QVBoxLayout(frame);
     column->addWidget(named<QLabel>(frame, "Label1"));
     column->addWidget(named<QListWidget>(frame, "mecobox"));
@@ -54,14 +57,17 @@ QFrame* buildDefinePanel(QWidget* parent) {
 
 QFrame* buildNamePanel(QWidget* parent) {
     auto* frame = panel(parent, "p_savenam");
-    auto* grid = new QGridLayout(frame);
-    // The prompt's two lines, and the name with its buttons in one line below them.
-    auto* prompt = named<QPlainTextEdit>(frame, "Memo1");
-    prompt->setFixedHeight(3 * prompt->fontMetrics().height());
-    grid->addWidget(prompt, 0, 0, 1, 3);
-    grid->addWidget(named<QLineEdit>(frame, "e_savenam"), 1, 0);
-    grid->addWidget(named<QPushButton>(frame, "b_sn_ok"), 1, 1);
-    grid->addWidget(named<QPushButton>(frame, "b_sn_cancel"), 1, 2);
+    // One line as high as the question whose place it takes: the prompt's two lines, the name
+    // and its buttons.
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* prompt = explanationMemo(frame, "Memo1");
+    prompt->setFixedSize(300, 2 * prompt->fontMetrics().height() + 10);
+    prompt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->addWidget(prompt);
+    row->addWidget(named<QLineEdit>(frame, "e_savenam"), 1);
+    row->addWidget(named<QPushButton>(frame, "b_sn_ok"));
+    row->addWidget(named<QPushButton>(frame, "b_sn_cancel"));
     return frame;
 }
 
@@ -69,14 +75,15 @@ QFrame* buildNamePanel(QWidget* parent) {
 
 std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     auto dialog = std::make_unique<ModelDialog>(model);
-    dialog->resize(860, 520);
+    dialog->resize(760, 520);
     auto* grid = new QGridLayout(dialog.get());
-    // The name panel is asked for once the question is answered: it takes the question's
-    // place.
-    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0, 1, 2, Qt::AlignTop);
-    grid->addWidget(buildNamePanel(dialog.get()), 0, 0, 1, 2);
-    grid->addWidget(buildDefinitionsPanel(dialog.get()), 1, 0);
-    grid->addWidget(buildDefinePanel(dialog.get()), 1, 1);
+    // The name is asked for once the question is answered: in the question's place.
+    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0);
+    grid->addWidget(buildNamePanel(dialog.get()), 0, 0);
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(buildDefinitionsPanel(dialog.get()));
+    panels->addWidget(buildDefinePanel(dialog.get()), 1);
+    grid->addLayout(panels, 1, 0);
     auto* side = new QVBoxLayout;
     side->addWidget(named<QPushButton>(dialog.get(), "OKBtn"));
     side->addWidget(named<QPushButton>(dialog.get(), "CancelBtn"));
@@ -84,8 +91,8 @@ std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn1"));
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn2"));
     side->addStretch();
-    grid->addLayout(side, 0, 2, 2, 1);
-    grid->setColumnStretch(1, 1);
+    grid->addLayout(side, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     return dialog;
 }

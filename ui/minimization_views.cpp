@@ -37,13 +37,19 @@ QFrame* buildSavePanel(QWidget* parent) {
     return panel;
 }
 
+enum class NameField { Shown, NeverShown };
+
 // A list of the tables of the results folder, over the grid until one is chosen.
-QFrame* buildTableChoice(QWidget* parent, const char* name, const char* fileName) {
+QFrame* buildTableChoice(QWidget* parent, const char* name, const char* fileName, NameField field) {
     auto* panel = named<QFrame>(parent, name);
     panel->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(named<QLabel>(panel, "Label2"));
-    layout->addWidget(named<QLineEdit>(panel, fileName));
+    if (field == NameField::Shown) {
+        layout->addWidget(named<QLineEdit>(panel, fileName));
+    } else {
+        unplaced<QLineEdit>(panel, fileName);
+    }
     layout->addWidget(named<QListWidget>(panel, "FileListBox1"), 1);
     return panel;
 }
@@ -88,7 +94,7 @@ std::unique_ptr<ModelDialog> buildTableEditorView(Window& model) {
     dialog->resize(720, 560);
     auto* layout = new QGridLayout(root);
     layout->addWidget(buildEditorGrid(root), 0, 0);
-    QFrame* files = buildTableChoice(root, "Panel4", "Edit1");
+    QFrame* files = buildTableChoice(root, "Panel4", "Edit1", NameField::Shown);
     layout->addWidget(files, 0, 0);
     files->raise();
     layout->addLayout(buttonColumn(root, {{"OKBtn"}, {"CancelBtn"}, {"MessBtn"}}), 0, 1);
@@ -127,7 +133,7 @@ std::unique_ptr<ModelDialog> buildConversionView(Window& model) {
     cutoffLine->addStretch();
     areaLayout->addLayout(cutoffLine);
     layout->addWidget(area, 0, 0);
-    QFrame* files = buildTableChoice(root, "p_select", "Edit2");
+    QFrame* files = buildTableChoice(root, "p_select", "Edit2", NameField::NeverShown);
     layout->addWidget(files, 0, 0);
     files->raise();
     layout->addLayout(buttonColumn(root, {{"OKBtn2", "OKBtn3"}, {"HelpBtn"}, {"CancelBtn"}}), 0, 1);

@@ -268,7 +268,7 @@ const SharedPlace kSharedPlaces[] = {
     {"Tf_implgo", {"OKBtn", "OKBtn2"}},
     {"Tf_implgn", {"OKBtn", "OKBtn2"}},
     {"Tf_mcdef", {"p_janein", "p_savenam"}},
-    {"Tf_licon", {"p_save", "p_name"}, "Button1"},
+    {"Tf_licon", {"p_dist", "p_name"}, "Button1"},
     {"Tf_Hilfe", {"I_tab", "I_metac", "I_imtrus"}},
     {"Tf_lipre", {"p_select", "p_structure"}},
     {"Tf_retc", {"p_select", "p_gauge"}},
