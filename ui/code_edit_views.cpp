@@ -60,7 +60,7 @@ std::unique_ptr<ModelDialog> buildAddCodesView(Window& model) {
     grid->addLayout(entryButtons, 5, 1);
     grid->setRowStretch(6, 1);
     column->addWidget(entry, 1);
-    column->addWidget(named<QListWidget>(d, "ListBox1"));
+    unplaced<QListWidget>(d, "ListBox1");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(named<QPushButton>(d, "b_beispiel"));
     buttons->addStretch();

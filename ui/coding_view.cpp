@@ -81,18 +81,23 @@ QFrame* buildWorkArea(QWidget* parent) {
     grid->addLayout(left, 0, 0);
 
     auto* right = new QVBoxLayout;
+    auto* table = new QGridLayout;
     auto* codes = named<QTableView>(area, "CG");
     codes->setMinimumWidth(360);
     codes->horizontalHeader()->setStretchLastSection(true);
-    right->addWidget(codes, 1);
+    table->addWidget(codes, 0, 0);
+    right->addLayout(table, 1);
     auto* find = new QHBoxLayout;
     find->addWidget(named<QLabel>(area, "Label3"));
     button(area, "searchB", find);
     button(area, "substitB", find);
     button(area, "BtnTimeLine", find);
     right->addLayout(find);
-    // The question is about a row of the code grid: it is asked under it.
-    right->addWidget(buildQuestionPanel(area));
+    // The question is about a row of the code grid: it is asked over the grid's foot, brought
+    // to the front while it is asked, so that the grid keeps its size.
+    auto* question = buildQuestionPanel(area);
+    question->setAutoFillBackground(true);
+    table->addWidget(question, 0, 0, Qt::AlignBottom);
     grid->addLayout(right, 0, 1);
     return area;
 }
@@ -152,10 +157,13 @@ std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
     dialog->resize(1040, 720);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(named<QLabel>(dialog.get(), "Label1"));
+    // The file grid and the player share one place: a chosen file takes the grid's place.
+    auto* choice = new QGridLayout;
     auto* files = named<QTableView>(dialog.get(), "SG1");
     files->horizontalHeader()->setStretchLastSection(true);  // the names take the rest
-    layout->addWidget(files, 1);
-    layout->addWidget(buildWorkArea(dialog.get()), 3);
+    choice->addWidget(files, 0, 0);
+    choice->addWidget(buildWorkArea(dialog.get()), 0, 0);
+    layout->addLayout(choice, 1);
     // The coding and find panels share one place of a height of its own, so that showing or
     // hiding them leaves the player and its buttons where they are; the coding panel, made
     // last, lies over the find panel when both are shown.

@@ -114,10 +114,10 @@ QFrame* buildColumn(QWidget* parent) {
     layout->addWidget(named<QPushButton>(panel, "HelpBtn"));
     layout->addStretch();
     for (const char* name : {"cbox", "chbox"}) {
-        layout->addWidget(named<QListWidget>(panel, name));
+        unplaced<QListWidget>(panel, name);
     }
     for (const char* name : {"MessBtn1", "MessBtn2", "MessBtn3"}) {
-        layout->addWidget(named<QPushButton>(panel, name));
+        unplaced<QPushButton>(panel, name);
     }
     return panel;
 }
@@ -129,9 +129,16 @@ QFrame* buildConstruction(QWidget* parent) {
     grid->addWidget(buildOperators(panel), 0, 0);
     grid->addWidget(buildGrid(panel), 1, 0, Qt::AlignTop);
     auto* below = new QVBoxLayout;
-    below->addWidget(buildDistance(panel));
-    below->addWidget(buildSaveAndGo(panel));
-    below->addWidget(buildName(panel));
+    // The name for saving is asked for in the place of the distance, right under the rows,
+    // while the distance and the save and run buttons are hidden.
+    QFrame* distance = buildDistance(panel);
+    QFrame* saveAndGo = buildSaveAndGo(panel);
+    QFrame* name = buildName(panel);
+    auto* distanceOrName = new QGridLayout;
+    distanceOrName->addWidget(distance, 0, 0);
+    distanceOrName->addWidget(name, 0, 0, Qt::AlignTop);
+    below->addLayout(distanceOrName);
+    below->addWidget(saveAndGo);
     auto* sequence = new QHBoxLayout;
     sequence->addWidget(named<QLabel>(panel, "Label1"));
     sequence->addWidget(named<QLineEdit>(panel, "Edit3"), 1);

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSizePolicy>
+
+#include "ui/view_helpers.h"
 
 namespace tirvo::ui {
 
@@ -87,6 +90,11 @@ bool bindControl(Control& control, QObject& target, Binding& binding) {
 }
 
 void bindCommon(Control& control, QWidget& widget, Binding& binding) {
+    // A hidden control keeps its room, as on a form with fixed positions: nothing moves
+    // under the pointer when it hides or shows.
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(!widget.property(kFreesRoomWhileHidden).toBool());
+    widget.setSizePolicy(policy);
     auto update = [&control, &widget] {
         if (widget.isHidden() == control.visible()) {
             widget.setVisible(control.visible());

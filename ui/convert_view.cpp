@@ -22,8 +22,11 @@ std::unique_ptr<ModelDialog> buildConvertView(Window& model) {
     grid->addWidget(named<QListWidget>(dialog.get(), "Ocode"), 1, 1, 2, 1);
     grid->addWidget(named<QListWidget>(dialog.get(), "Ncode"), 1, 2, 2, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(named<QPushButton>(dialog.get(), "OKBtn"));
-    buttons->addWidget(named<QPushButton>(dialog.get(), "ContBtn"));
+    // Continue takes OK's place once the code files are converted.
+    auto* next = new QGridLayout;
+    next->addWidget(named<QPushButton>(dialog.get(), "OKBtn"), 0, 0);
+    next->addWidget(named<QPushButton>(dialog.get(), "ContBtn"), 0, 0);
+    buttons->addLayout(next);
     buttons->addWidget(named<QPushButton>(dialog.get(), "HelpBtn"));
     buttons->addStretch();
     buttons->addWidget(named<QPushButton>(dialog.get(), "CancelBtn"));

@@ -20,18 +20,16 @@ std::unique_ptr<ModelDialog> buildHelpView(Window& model) {
     grid->addWidget(named<QLineEdit>(dialog.get(), "Edit1"), 1, 0);
     grid->addWidget(named<QLabel>(dialog.get(), "Label2"), 2, 0);
     grid->addWidget(named<QListWidget>(dialog.get(), "lb1"), 3, 0);
-    // The topic, with the picture it names below it.
+    unplaced<QListWidget>(dialog.get(), "lb3");
+    // The topic, with the picture it names below it; the pictures share one place.
     auto* topic = new QVBoxLayout;
     topic->addWidget(named<QListWidget>(dialog.get(), "lb2"), 1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addStretch();
+    auto* pictures = new QGridLayout;
     for (const char* name : {"I_tab", "I_metac", "I_imtrus"}) {
-        pictures->addWidget(named<QLabel>(dialog.get(), name));
+        pictures->addWidget(named<QLabel>(dialog.get(), name), 0, 0, Qt::AlignHCenter);
     }
-    pictures->addStretch();
     topic->addLayout(pictures);
     grid->addLayout(topic, 0, 1, 4, 1);
-    grid->addWidget(named<QListWidget>(dialog.get(), "lb3"), 4, 0);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(3, 1);

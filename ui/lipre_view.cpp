@@ -103,9 +103,10 @@ std::unique_ptr<ModelDialog> buildLipreView(Window& model) {
     sequence->addStretch();
     grid->addLayout(sequence, 1, 0);
     auto* buttons = new QVBoxLayout;
-    for (const char* name : {"OKBtn", "CancelBtn", "HelpBtn", "MessBtn"}) {
+    for (const char* name : {"OKBtn", "CancelBtn", "HelpBtn"}) {
         buttons->addWidget(named<QPushButton>(root, name));
     }
+    unplaced<QPushButton>(root, "MessBtn");
     auto* progress = named<QProgressBar>(root, "PB1");
     progress->setOrientation(Qt::Vertical);
     progress->setFixedHeight(240);

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/drop_down_over.h"
 #include "ui/view_helpers.h"
 
 namespace tirvo::ui {
@@ -30,24 +31,31 @@ std::unique_ptr<ModelDialog> buildMemoView(Window& model) {
     grid->addWidget(named<QLineEdit>(panel, "e_mtext"), 0, 1);
     grid->addWidget(named<QLabel>(panel, "Label9"), 0, 2);
     grid->addWidget(named<QLineEdit>(panel, "e_mfli"), 0, 3);
+    // The lists behind the file and code fields drop down over the rows below them; each is
+    // made just before the fields it covers, so that leaving it moves the focus on to them.
     auto* files = named<QTableView>(panel, "SG2");
     files->horizontalHeader()->setStretchLastSection(true);
     files->setMinimumHeight(140);
-    grid->addWidget(files, 1, 0, 1, 4);
-    grid->addWidget(named<QLabel>(panel, "Label11"), 2, 0);
-    grid->addWidget(named<QLineEdit>(panel, "e_mcode"), 2, 1, 1, 3);
+    grid->addWidget(named<QLabel>(panel, "Label11"), 1, 0);
+    auto* codeField = named<QLineEdit>(panel, "e_mcode");
+    grid->addWidget(codeField, 1, 1, 1, 3);
+    dropDownOver(*files, *codeField);
     auto* codes = named<QListWidget>(panel, "m_mcbox");
     codes->setMinimumHeight(140);
-    grid->addWidget(codes, 3, 0, 1, 4);
-    grid->addWidget(named<QLabel>(panel, "Label6"), 4, 0, 1, 2);
-    grid->addWidget(named<QLineEdit>(panel, "e_mwort"), 4, 2, 1, 2);
-    grid->addWidget(named<QLabel>(panel, "Label13"), 5, 0);
+    grid->addWidget(named<QLabel>(panel, "Label6"), 2, 0, 1, 2);
+    auto* textField = named<QLineEdit>(panel, "e_mwort");
+    grid->addWidget(textField, 2, 2, 1, 2);
+    dropDownOver(*codes, *textField);
+    grid->addWidget(named<QLabel>(panel, "Label13"), 3, 0);
     auto* memo = named<QPlainTextEdit>(panel, "m_memo");
     // A right press prints the memo instead of opening a menu.
     memo->setContextMenuPolicy(Qt::NoContextMenu);
-    grid->addWidget(memo, 6, 0, 1, 4);
-    grid->setRowStretch(6, 1);
-    grid->addWidget(named<QGroupBox>(panel, "RG1"), 7, 0, 1, 4);
+    grid->addWidget(memo, 4, 0, 1, 4);
+    grid->setRowStretch(4, 1);
+    // The selections of Browse show at the foot of the memo box while they are asked for.
+    auto* selections = named<QGroupBox>(panel, "RG1");
+    selections->setAutoFillBackground(true);
+    grid->addWidget(selections, 4, 0, 1, 4, Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -57,9 +65,8 @@ std::unique_ptr<ModelDialog> buildMemoView(Window& model) {
     for (const char* name : {"b_mnew", "b_msave", "b_mdelete", "b_mbrowse", "b_mcancel"}) {
         buttons->addWidget(named<QPushButton>(panel, name));
     }
-    // Carries the delete question; never shown.
-    named<QPushButton>(panel, "MessBtn")->hide();
-    grid->addLayout(buttons, 8, 0, 1, 4);
+    unplaced<QPushButton>(panel, "MessBtn");
+    grid->addLayout(buttons, 5, 0, 1, 4);
     return dialog;
 }
 

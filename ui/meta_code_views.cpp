@@ -33,6 +33,11 @@ QFrame* buildQuestionPanel(QWidget* parent) {
 
 QFrame* buildDefinitionsPanel(QWidget* parent) {
     auto* frame = panel(parent, "p_seldef");
+    // Definition files have short names; the define panel beside it needs the width.
+    frame->setMaximumWidth(200);
+    // Shown only when an existing definition is to be applied, before the define panel, and
+    // never hidden again: while hidden the define panel takes its room.
+    freeRoomWhileHidden(*frame);
     auto* column = new QVBoxLayout(frame);
     column->addWidget(named<QLabel>(frame, "Label1"));
     column->addWidget(named<QListWidget>(frame, "mecobox"));
@@ -52,16 +57,17 @@ QFrame* buildDefinePanel(QWidget* parent) {
 
 QFrame* buildNamePanel(QWidget* parent) {
     auto* frame = panel(parent, "p_savenam");
-    auto* column = new QVBoxLayout(frame);
-    auto* prompt = named<QPlainTextEdit>(frame, "Memo1");
-    prompt->setMaximumHeight(56);
-    column->addWidget(prompt);
-    column->addWidget(named<QLineEdit>(frame, "e_savenam"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(named<QPushButton>(frame, "b_sn_ok"));
-    buttons->addWidget(named<QPushButton>(frame, "b_sn_cancel"));
-    column->addLayout(buttons);
+    // One line as high as the question whose place it takes: the prompt's two lines, the name
+    // and its buttons.
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* prompt = explanationMemo(frame, "Memo1");
+    prompt->setFixedSize(300, 2 * prompt->fontMetrics().height() + 10);
+    prompt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->addWidget(prompt);
+    row->addWidget(named<QLineEdit>(frame, "e_savenam"), 1);
+    row->addWidget(named<QPushButton>(frame, "b_sn_ok"));
+    row->addWidget(named<QPushButton>(frame, "b_sn_cancel"));
     return frame;
 }
 
@@ -71,10 +77,13 @@ std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     auto dialog = std::make_unique<ModelDialog>(model);
     dialog->resize(760, 520);
     auto* grid = new QGridLayout(dialog.get());
-    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0, 1, 2);
-    grid->addWidget(buildDefinitionsPanel(dialog.get()), 1, 0);
-    grid->addWidget(buildDefinePanel(dialog.get()), 1, 1);
-    grid->addWidget(buildNamePanel(dialog.get()), 2, 0, 1, 2);
+    // The name is asked for once the question is answered: in the question's place.
+    grid->addWidget(buildQuestionPanel(dialog.get()), 0, 0);
+    grid->addWidget(buildNamePanel(dialog.get()), 0, 0);
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(buildDefinitionsPanel(dialog.get()));
+    panels->addWidget(buildDefinePanel(dialog.get()), 1);
+    grid->addLayout(panels, 1, 0);
     auto* side = new QVBoxLayout;
     side->addWidget(named<QPushButton>(dialog.get(), "OKBtn"));
     side->addWidget(named<QPushButton>(dialog.get(), "CancelBtn"));
@@ -82,9 +91,8 @@ std::unique_ptr<ModelDialog> buildMetaCodeDefinitionView(Window& model) {
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn1"));
     side->addWidget(named<QPushButton>(dialog.get(), "MessBtn2"));
     side->addStretch();
-    grid->addLayout(side, 0, 2, 3, 1);
-    // The definitions take no room while they are hidden.
-    grid->setColumnStretch(1, 1);
+    grid->addLayout(side, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     return dialog;
 }

@@ -37,13 +37,19 @@ QFrame* buildSavePanel(QWidget* parent) {
     return panel;
 }
 
+enum class NameField { Shown, NeverShown };
+
 // A list of the tables of the results folder, over the grid until one is chosen.
-QFrame* buildTableChoice(QWidget* parent, const char* name, const char* fileName) {
+QFrame* buildTableChoice(QWidget* parent, const char* name, const char* fileName, NameField field) {
     auto* panel = named<QFrame>(parent, name);
     panel->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(named<QLabel>(panel, "Label2"));
-    layout->addWidget(named<QLineEdit>(panel, fileName));
+    if (field == NameField::Shown) {
+        layout->addWidget(named<QLineEdit>(panel, fileName));
+    } else {
+        unplaced<QLineEdit>(panel, fileName);
+    }
     layout->addWidget(named<QListWidget>(panel, "FileListBox1"), 1);
     return panel;
 }
@@ -64,10 +70,17 @@ QWidget* buildEditorGrid(QWidget* parent) {
     return area;
 }
 
-QVBoxLayout* buttonColumn(QWidget* parent, std::initializer_list<const char*> names) {
+// The buttons of one place each, top to bottom; the buttons of a place are shown one at a
+// time, each in the place of the other.
+QVBoxLayout* buttonColumn(QWidget* parent,
+                          std::initializer_list<std::initializer_list<const char*>> places) {
     auto* column = new QVBoxLayout;
-    for (const char* name : names) {
-        column->addWidget(named<QPushButton>(parent, name));
+    for (const auto& names : places) {
+        auto* place = new QGridLayout;
+        for (const char* name : names) {
+            place->addWidget(named<QPushButton>(parent, name), 0, 0);
+        }
+        column->addLayout(place);
     }
     column->addStretch();
     return column;
@@ -81,10 +94,10 @@ std::unique_ptr<ModelDialog> buildTableEditorView(Window& model) {
     dialog->resize(720, 560);
     auto* layout = new QGridLayout(root);
     layout->addWidget(buildEditorGrid(root), 0, 0);
-    QFrame* files = buildTableChoice(root, "Panel4", "Edit1");
+    QFrame* files = buildTableChoice(root, "Panel4", "Edit1", NameField::Shown);
     layout->addWidget(files, 0, 0);
     files->raise();
-    layout->addLayout(buttonColumn(root, {"OKBtn", "CancelBtn", "MessBtn"}), 0, 1);
+    layout->addLayout(buttonColumn(root, {{"OKBtn"}, {"CancelBtn"}, {"MessBtn"}}), 0, 1);
     layout->addWidget(buildSavePanel(root), 1, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
@@ -120,10 +133,10 @@ std::unique_ptr<ModelDialog> buildConversionView(Window& model) {
     cutoffLine->addStretch();
     areaLayout->addLayout(cutoffLine);
     layout->addWidget(area, 0, 0);
-    QFrame* files = buildTableChoice(root, "p_select", "Edit2");
+    QFrame* files = buildTableChoice(root, "p_select", "Edit2", NameField::NeverShown);
     layout->addWidget(files, 0, 0);
     files->raise();
-    layout->addLayout(buttonColumn(root, {"OKBtn2", "OKBtn3", "HelpBtn", "CancelBtn"}), 0, 1);
+    layout->addLayout(buttonColumn(root, {{"OKBtn2", "OKBtn3"}, {"HelpBtn"}, {"CancelBtn"}}), 0, 1);
     layout->addWidget(buildSavePanel(root), 1, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
@@ -166,7 +179,7 @@ std::unique_ptr<ModelDialog> buildMinimizationView(Window& model) {
     layout->addWidget(data, 0, 0);
 
     auto* buttons = named<QFrame>(root, "Panel1");
-    buttons->setLayout(buttonColumn(buttons, {"OKBtn", "OKBtn2", "CancelBtn", "HelpBtn"}));
+    buttons->setLayout(buttonColumn(buttons, {{"OKBtn", "OKBtn2"}, {"CancelBtn"}, {"HelpBtn"}}));
     layout->addWidget(buttons, 0, 1);
     layout->setColumnStretch(0, 1);
     return dialog;

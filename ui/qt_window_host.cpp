@@ -10,12 +10,24 @@ void QtWindowHost::registerView(const std::string& className, ViewBuilder builde
     views_[className] = std::move(builder);
 }
 
-void QtWindowHost::showModal(Window& window) {
+std::vector<std::string> QtWindowHost::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : views_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::unique_ptr<ModelDialog> QtWindowHost::buildView(Window& window) const {
     const auto view = views_.find(std::string(window.className()));
     if (view == views_.end()) {
         throw std::logic_error("no view for " + std::string(window.className()));
     }
-    std::unique_ptr<ModelDialog> dialog = view->second(window);
+    return view->second(window);
+}
+
+void QtWindowHost::showModal(Window& window) {
+    std::unique_ptr<ModelDialog> dialog = buildView(window);
     {
         Binding binding(window, *dialog, guard_);
         bindAll(binding);

@@ -64,8 +64,8 @@ std::unique_ptr<ModelDialog> buildRetrievalView(Window& model) {
     options->addStretch();
     grid->addLayout(options, 1, 0);
     grid->addWidget(buildButtons(root), 2, 0);
-    grid->addWidget(named<QListWidget>(root, "vifi"), 3, 0);
-    grid->addWidget(named<QListWidget>(root, "LB"), 3, 0);
+    unplaced<QListWidget>(root, "vifi");
+    unplaced<QListWidget>(root, "LB");
     // The count table covers the whole window once it is filled; its columns fit the code
     // names and the data files' names, which a fixed width would cut off.
     auto* counts = named<QTableView>(root, "SG");

@@ -75,8 +75,6 @@ QFrame* buildButtons(QWidget* parent) {
     progress->setOrientation(Qt::Vertical);
     progress->setTextVisible(false);
     layout->addWidget(progress, 1, Qt::AlignHCenter);
-    // Takes the progress bar's room once the run hides it, so the buttons stay on top.
-    layout->addStretch(0);
     return panel;
 }
 
@@ -90,7 +88,7 @@ std::unique_ptr<ModelDialog> buildSpeakerComparisonView(Window& model) {
     grid->addWidget(buildHypotheses(root), 0, 0);
     grid->addWidget(buildEntries(root), 0, 0);
     grid->addWidget(buildButtons(root), 0, 1);
-    grid->addWidget(named<QListWidget>(root, "lb1"), 1, 0);
+    unplaced<QListWidget>(root, "lb1");
     auto* sequence = named<QLabel>(root, "Label1");
     QFont bold = sequence->font();
     bold.setBold(true);

@@ -42,14 +42,15 @@ std::unique_ptr<ModelDialog> buildTableAnalysisView(Window& model) {
     auto* counts = named<QTableView>(root, "SG");
     counts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->addWidget(counts, 0, 0);
-    grid->addWidget(named<QListWidget>(root, "vifi"), 1, 0);
+    unplaced<QListWidget>(root, "vifi");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(named<QPushButton>(root, "HelpBtn"));
     buttons->addStretch();
-    for (const char* name : {"OKBtn", "OKBtn2", "MessBtn", "CancelBtn"}) {
-        buttons->addWidget(named<QPushButton>(root, name));
-    }
-    grid->addLayout(buttons, 2, 0);
+    buttons->addWidget(named<QPushButton>(root, "OKBtn"));
+    unplaced<QPushButton>(root, "OKBtn2");
+    unplaced<QPushButton>(root, "MessBtn");
+    buttons->addWidget(named<QPushButton>(root, "CancelBtn"));
+    grid->addLayout(buttons, 1, 0);
     grid->setRowStretch(0, 1);
     return dialog;
 }

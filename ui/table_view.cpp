@@ -143,9 +143,14 @@ std::unique_ptr<ModelDialog> buildTableView(Window& model) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(named<QPushButton>(root, "HelpBtn"));
     buttons->addStretch();
-    for (const char* name : {"OKBtn", "OKBtn2", "CancelBtn", "MessBtn1", "MessBtn2"}) {
-        buttons->addWidget(named<QPushButton>(root, name));
-    }
+    // OK turns into Continue in its place.
+    auto* ok = new QGridLayout;
+    ok->addWidget(named<QPushButton>(root, "OKBtn"), 0, 0);
+    ok->addWidget(named<QPushButton>(root, "OKBtn2"), 0, 0);
+    buttons->addLayout(ok);
+    buttons->addWidget(named<QPushButton>(root, "CancelBtn"));
+    unplaced<QPushButton>(root, "MessBtn1");
+    unplaced<QPushButton>(root, "MessBtn2");
     grid->addLayout(buttons, 1, 0);
     grid->setRowStretch(0, 1);
     return dialog;

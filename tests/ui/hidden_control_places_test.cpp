@@ -1,0 +1,139 @@
+// In every window, a control that hides or shows leaves every other widget where it stands,
+// as on forms with fixed positions: nothing moves under the user's pointer.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_windows.h"
+#include "app/report_viewer.h"
+#include "coding/timeline_window.h"
+#include "player/scripted_player.h"
+#include "retrieval/distance_dialog.h"
+#include "tests/support/doubles.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/widget_places.h"
+#include "ui/binding.h"
+#include "ui/qt_window_host.h"
+#include "ui/views.h"
+
+namespace tirvo {
+namespace {
+
+std::vector<std::string> registeredViews() {
+    testing::ScriptedDialogs dialogs;
+    const HandlerGuard guard(dialogs);
+    ui::QtWindowHost host(guard);
+    ui::registerViews(host);
+    return host.classNames();
+}
+
+class HiddenControlPlaces : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        dir.write("s/cod/p.tmc", "Anger|1\r\nJoy|1\r\n");
+        dir.write("s/cod/p.nam", "a.mp3\r\n");
+        dir.write("s/cod/a.tco", "   10   20Anger\r\n   15   25Joy\r\n");
+        dir.makeFolder("s/mco");
+        dir.makeFolder("s/res");
+        dir.makeFolder("s/prg");
+        run.RootDir = dir.at("s");
+        run.CodDir = dir.at("s/cod");
+        run.McoDir = dir.at("s/mco");
+        run.ResDir = dir.at("s/res");
+        run.PrgDir = dir.at("s/prg");
+        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
+        run.FileCatalogName = "p.nam";
+    }
+
+    // The windows the menu opens, and those that other windows open.
+    std::unique_ptr<Window> makeWindow(const std::string& className) {
+        ProgramWindows windows({run, dialogs, host, files, starter, clock,
+                                [] { return std::make_unique<ScriptedPlayer>(); }});
+        if (auto window = windows.create(className)) {
+            return window;
+        }
+        if (className == "Tf_timeline") {
+            return std::make_unique<Tf_timeline>(run, files);
+        }
+        if (className == "Tf_distan") {
+            return std::make_unique<Tf_distan>(run);
+        }
+        if (className == "ReportViewer") {
+            return std::make_unique<ReportViewer>(files, dir.at("s/res/work.}}}"));
+        }
+        return nullptr;
+    }
+
+    testing::TempDir dir;
+    RunState run;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    FileSystem files;
+    testing::RecordingProcessStarter starter;
+    testing::FixedClock clock{{}};
+    HandlerGuard guard{dialogs};
+};
+
+// What moved or changed its size between two pictures of the window, but for the widget
+// that was shown or hidden and what lies in it.
+std::string moved(const testing::Places& before, const testing::Places& after,
+                  const QWidget* changed) {
+    std::ostringstream out;
+    for (const auto& [widget, place] : before) {
+        const auto now = after.find(widget);
+        if (now == after.end() || now->second == place || widget == changed ||
+            (changed != nullptr && changed->isAncestorOf(widget))) {
+            continue;
+        }
+        out << "\n  " << testing::describe(widget) << " from " << place.x() << "," << place.y()
+            << " " << place.width() << "x" << place.height() << " to " << now->second.x() << ","
+            << now->second.y() << " " << now->second.width() << "x" << now->second.height();
+    }
+    return out.str();
+}
+
+TEST_P(HiddenControlPlaces, NoWidgetMovesWhenAControlHidesOrShows) {
+    const std::string& className = GetParam();
+    std::unique_ptr<Window> model = makeWindow(className);
+    ASSERT_NE(model, nullptr) << "no window model for the view " << className;
+    ui::QtWindowHost views(guard);
+    ui::registerViews(views);
+    std::unique_ptr<ui::ModelDialog> dialog = views.buildView(*model);
+    ui::Binding binding(*model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model->shown(); });
+    dialog->show();
+    testing::settleLayouts();
+    const QSize size = dialog->size();
+    const testing::Places start = testing::shownPlaces(*dialog);
+
+    int toggled = 0;
+    for (const auto& [name, control] : model->controls()) {
+        const auto* widget = dialog->findChild<QWidget*>(QString::fromStdString(name));
+        if (widget == nullptr) {
+            continue;  // a menu entry or a timer
+        }
+        for (const bool visible : {!control->visible(), control->visible()}) {
+            const testing::Places before = testing::shownPlaces(*dialog);
+            control->setVisible(visible);
+            testing::settleLayouts();
+            EXPECT_EQ(moved(before, testing::shownPlaces(*dialog), widget), "")
+                << className << ": " << name << (visible ? " shown" : " hidden");
+            EXPECT_EQ(dialog->size(), size) << className << ": " << name;
+        }
+        ++toggled;
+    }
+    EXPECT_GT(toggled, 0);
+    EXPECT_EQ(moved(start, testing::shownPlaces(*dialog), nullptr), "") << className;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, HiddenControlPlaces, ::testing::ValuesIn(registeredViews()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tirvo
