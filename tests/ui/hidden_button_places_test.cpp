@@ -17,6 +17,7 @@
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/project_folders.h"
 #include "tests/ui/widget_places.h"
 #include "ui/binding.h"
 #include "ui/qt_window_host.h"
@@ -160,15 +161,7 @@ protected:
                   "   62   63Joy\r\n");
         dir.write("s/cod/emo.mcd", "Emotion\r\nAnger\r\n");
         dir.write("s/res/abc_TT.csv", ";A;B;C\r\n1;A;B;C\r\n2;A;b;C\r\n3;a;B;C\r\n4;a;b;c\r\n");
-        dir.makeFolder("s/mco");
-        dir.makeFolder("s/prg");
-        run.RootDir = dir.at("s");
-        run.CodDir = dir.at("s/cod");
-        run.McoDir = dir.at("s/mco");
-        run.ResDir = dir.at("s/res");
-        run.PrgDir = dir.at("s/prg");
-        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
-        run.FileCatalogName = "p.nam";
+        testing::openProjectIn(run, dir, "s");
     }
 
     // Shows the window as the program does and lays it out.

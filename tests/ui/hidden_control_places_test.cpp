@@ -16,6 +16,7 @@
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/project_folders.h"
 #include "tests/ui/widget_places.h"
 #include "ui/binding.h"
 #include "ui/qt_window_host.h"
@@ -38,16 +39,7 @@ protected:
         dir.write("s/cod/p.tmc", "Anger|1\r\nJoy|1\r\n");
         dir.write("s/cod/p.nam", "a.mp3\r\n");
         dir.write("s/cod/a.tco", "   10   20Anger\r\n   15   25Joy\r\n");
-        dir.makeFolder("s/mco");
-        dir.makeFolder("s/res");
-        dir.makeFolder("s/prg");
-        run.RootDir = dir.at("s");
-        run.CodDir = dir.at("s/cod");
-        run.McoDir = dir.at("s/mco");
-        run.ResDir = dir.at("s/res");
-        run.PrgDir = dir.at("s/prg");
-        run.ProjectName = 'p';  // GCC 12 at -O3 warns falsely on a one-byte literal
-        run.FileCatalogName = "p.nam";
+        testing::openProjectIn(run, dir, "s");
     }
 
     // The windows the menu opens, and those that other windows open.
