@@ -25,8 +25,11 @@
 namespace tirvo {
 namespace {
 
+struct ShownTableEditor;
+
 class MinimizationViewsTest : public ::testing::Test {
 protected:
+    friend struct ShownTableEditor;
     void SetUp() override {
         dir.makeFolder("s/cod");
         dir.write("s/res/survey_DT.csv", ";A;B\r\n1;1;5\r\n2;2;1\r\n3;3;0\r\n");
@@ -68,15 +71,28 @@ protected:
     HandlerGuard guard{dialogs};
 };
 
+// The table editor of a new data table, built, bound and shown as the program shows it.
+struct ShownTableEditor {
+    explicit ShownTableEditor(MinimizationViewsTest& test)
+        : model((test.run.TaskCode = Tf_impldw::kWriteDataTable, test.run), test.dialogs,
+                test.files, test.starter),
+          dialog(ui::buildTableEditorView(model)),
+          binding(model, *dialog, test.guard) {
+        ui::bindAll(binding);
+        binding.invoke([this] { model.shown(); });
+        dialog->show();
+    }
+
+    Tf_impldw model;
+    std::unique_ptr<ui::ModelDialog> dialog;
+    ui::Binding binding;
+};
+
 TEST_F(MinimizationViewsTest, TheTableEditorSavesATypedTable) {
-    run.TaskCode = Tf_impldw::kWriteDataTable;
-    Tf_impldw model(run, dialogs, files, starter);
-    auto dialog = ui::buildTableEditorView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QWidget& root = *dialog;
+    ShownTableEditor editor(*this);
+    Tf_impldw& model = editor.model;
+    ui::Binding& binding = editor.binding;
+    QWidget& root = *editor.dialog;
     EXPECT_TRUE(find<QFrame>(root, "Panel4")->isHidden());
     EXPECT_TRUE(find<QFrame>(root, "p_name")->isHidden());
     EXPECT_TRUE(find<QPushButton>(root, "MessBtn")->isHidden());
@@ -105,15 +121,10 @@ TEST_F(MinimizationViewsTest, TheTableEditorSavesATypedTable) {
 
 TEST_F(MinimizationViewsTest, TabInTheTableEditorGoesFromARowsLastCellToTheNextRowsFirst) {
     using testing::typeKeys;
-    run.TaskCode = Tf_impldw::kWriteDataTable;
-    Tf_impldw model(run, dialogs, files, starter);
-    auto dialog = ui::buildTableEditorView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    QWidget& root = *dialog;
+    ShownTableEditor editor(*this);
+    Tf_impldw& model = editor.model;
+    QApplication::setActiveWindow(editor.dialog.get());
+    QWidget& root = *editor.dialog;
     clickCell(root, 1, 1);
     typeKeys({'1', Qt::Key_Tab, '2', Qt::Key_Tab, '3', Qt::Key_Tab, '4', Qt::Key_Return});
     QApplication::processEvents();  // the editor commits from a queued call
@@ -129,14 +140,10 @@ TEST_F(MinimizationViewsTest, TabInTheTableEditorGoesFromARowsLastCellToTheNextR
 }
 
 TEST_F(MinimizationViewsTest, EnterInTheTableEditorsNameFieldSavesUnderTheTypedName) {
-    run.TaskCode = Tf_impldw::kWriteDataTable;
-    Tf_impldw model(run, dialogs, files, starter);
-    auto dialog = ui::buildTableEditorView(model);
-    ui::Binding binding(model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model.shown(); });
-    dialog->show();
-    QWidget& root = *dialog;
+    ShownTableEditor editor(*this);
+    Tf_impldw& model = editor.model;
+    ui::Binding& binding = editor.binding;
+    QWidget& root = *editor.dialog;
     binding.invoke([&] {
         for (int i = 1; i <= 2; ++i) {
             for (int k = 1; k <= 2; ++k) {
