@@ -27,6 +27,7 @@ using detail::removeAside;
 using detail::removeStaleAside;
 using detail::splitPath;
 using detail::systemError;
+using detail::touchHeldFile;
 
 namespace {
 
@@ -52,13 +53,10 @@ bool isTemporaryName(std::string_view name) {
 }
 
 // Also the hidden files of replacements, which go unless a run still holds them; never one
-// this process holds. Their age is told by the folder's clock, the time of made, a file this
-// write has just made there: a machine whose clock runs ahead of it takes no live run's file.
-void removeStaleTemporaries(const std::string& folder, int made) {
-    struct stat now {};
-    if (::fstat(made, &now) != 0) {
-        return;
-    }
+// this process holds. Their age is told by now, the folder's clock: the time of a file this
+// write has just made there, so that a machine whose clock runs ahead of it takes no live
+// run's file.
+void removeStaleTemporaries(const std::string& folder, time_t now) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return;
@@ -71,7 +69,7 @@ void removeStaleTemporaries(const std::string& folder, int made) {
         const std::string path = inFolder(folder, entry->d_name);
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            now.st_mtime - info.st_mtime <= kStaleTemporaryAge) {
+            now - info.st_mtime <= kStaleTemporaryAge) {
             continue;
         }
         if (aside) {
@@ -84,6 +82,31 @@ void removeStaleTemporaries(const std::string& folder, int made) {
         }
     }
     ::closedir(dir);
+}
+
+// The ten-minute rule by the time of made, a file this write has just made in folder.
+void removeStaleTemporariesBeside(const std::string& folder, int made) {
+    struct stat info {};
+    if (::fstat(made, &info) == 0) {
+        removeStaleTemporaries(folder, info.st_mtime);
+    }
+}
+
+// Whether a file could not be made for want of room: no file entry or no block left, or the
+// user's quota spent.
+bool wantsRoom(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Where no file can be made for want of room, what killed runs left may be taking it: the
+// ten-minute rule runs all the same, by this machine's clock, as the folder's cannot be read
+// without a new file. True when it ran, for the write to be tried once more.
+bool makeRoomFor(const std::string& folder, int error) {
+    if (!wantsRoom(error)) {
+        return false;
+    }
+    removeStaleTemporaries(folder, ::time(nullptr));
+    return true;
 }
 
 // A new empty file of a random hidden name in folder, open with flags besides; -1 on failure.
@@ -347,12 +370,15 @@ void FileSystem::replaceFile(
         }
     }
     std::string temporaryPath;
-    const int fd = makeTemporary(folder, 0, temporaryPath);
+    int fd = makeTemporary(folder, 0, temporaryPath);
+    if (fd < 0 && makeRoomFor(folder, errno)) {
+        fd = makeTemporary(folder, 0, temporaryPath);
+    }
     if (fd < 0) {
         throwWriteError(target, errno, "Cannot write file");
     }
     TemporaryFile temporary(fd, temporaryPath);
-    removeStaleTemporaries(folder, temporary.fd());
+    removeStaleTemporariesBeside(folder, temporary.fd());
     if (const int error = fill(temporary.fd(), target)) {
         throwWriteError(target, error, "Cannot write file");
     }
@@ -525,18 +551,26 @@ FileSystem::Replacement::Replacement(const FileSystem& files, const std::string&
         group_ = old.st_gid;
         mode_ = old.st_mode & 0777;
     }
-    fd_ = claimAside(folder, splitPath(target_).second, temporary_);
-    aside_ = fd_ >= 0;
-    if (!aside_) {
-        // Every one held by another run, or none to be had: a random name, as other writes
-        // use. Appending, so that a write cut off again goes on at the end of the whole lines.
-        fd_ = makeTemporary(folder, O_APPEND, temporary_);
-        if (fd_ < 0) {
-            throwWriteError(target_, errno, "Cannot write file");
+    for (bool tried = false;; tried = true) {
+        fd_ = claimAside(folder, splitPath(target_).second, temporary_);
+        aside_ = fd_ >= 0;
+        if (!aside_) {
+            // Every one held by another run, or none to be had: a random name, as other writes
+            // use. Appending, so that a write cut off again goes on at the end of the whole
+            // lines.
+            fd_ = makeTemporary(folder, O_APPEND, temporary_);
         }
+        if (fd_ >= 0 || tried || !makeRoomFor(folder, errno)) {
+            break;
+        }
+    }
+    if (fd_ < 0) {
+        throwWriteError(target_, errno, "Cannot write file");
+    }
+    if (!aside_) {
         hold(fd_, true);
     }
-    removeStaleTemporaries(folder, fd_);
+    removeStaleTemporariesBeside(folder, fd_);
 }
 
 FileSystem::Replacement::~Replacement() {
@@ -568,21 +602,29 @@ void FileSystem::Replacement::commit() {
     if (fd_ < 0) {
         throwWriteError(target_, EBADF, "Cannot write file");
     }
+    // A step that fails for want of the file itself, as a network folder's client fails one
+    // on a file removed under it, failed because another run took the file for a killed one's.
+    const auto fail = [this](int error) {
+        if ((error == ENOENT || error == ESTALE) && !isNamedBy(fd_, temporary_)) {
+            throwRemovedByAnotherRun(target_);
+        }
+        throwWriteError(target_, error, "Cannot write file");
+    };
     // New as of now, however long since the last append: on its way to the target's name it
     // is no leftover that the ten-minute rule of any write beside it would remove.
-    if (::futimens(fd_, nullptr) != 0) {
-        throwWriteError(target_, errno, "Cannot write file");
+    if (const int error = touchHeldFile(fd_)) {
+        fail(error);
     }
     // As replaceFile puts its temporary file in place: the old file's owner and mode, the
     // bytes on the disk before the rename, then the folder.
     if (existed_ && ::fchown(fd_, owner_, group_) != 0 && errno != EPERM) {
-        throwWriteError(target_, errno, "Cannot write file");
+        fail(errno);
     }
     if (::fchmod(fd_, existed_ ? static_cast<mode_t>(mode_) : newFileMode()) != 0) {
-        throwWriteError(target_, errno, "Cannot write file");
+        fail(errno);
     }
     if (const int error = synced_ ? files_.syncToDisk(fd_, target_) : 0) {
-        throwWriteError(target_, error, "Cannot write file");
+        fail(error);
     }
     const std::string folder = splitPath(target_).first;
     if (aside_) {
@@ -597,7 +639,7 @@ void FileSystem::Replacement::commit() {
         }
         ::close(placeholder);
         if (!moveAside(fd_, temporary_, out)) {
-            if (errno == ENOENT) {
+            if (errno == ENOENT || errno == ESTALE) {
                 throwRemovedByAnotherRun(target_);
             }
             throwWriteError(target_, errno, "Cannot write file");
@@ -609,12 +651,21 @@ void FileSystem::Replacement::commit() {
     }
     forgetHeldFile(fd_);
     const int closed = ::close(fd_);
+    const int closeError = errno;
     fd_ = -1;
+    // From here on the file is known by its name alone, which is gone when another run took it.
+    const auto failByName = [this](int error) {
+        struct stat info {};
+        if ((error == ENOENT || error == ESTALE) && ::lstat(temporary_.c_str(), &info) != 0) {
+            throwRemovedByAnotherRun(target_);
+        }
+        throwWriteError(target_, error, "Cannot write file");
+    };
     if (closed != 0) {
-        throwWriteError(target_, errno, "Cannot write file");
+        failByName(closeError);
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        throwWriteError(target_, errno, "Cannot write file");
+        failByName(errno);
     }
     committed_ = true;
     if (!synced_) {

@@ -1,7 +1,11 @@
 #include "core/held_files.h"
 
 #include <pthread.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <condition_variable>
@@ -22,6 +26,8 @@ struct HeldFile {
     int fd;
     pid_t process;  // whose file it is: a forked child's list holds its parent's too
     bool keptFresh;
+    timespec made;   // the file's time as it was made, by the folder's clock
+    timespec since;  // this machine's boot clock then, which a sleep does not stop
 };
 
 struct Held {
@@ -74,6 +80,35 @@ bool keepsFresh(const HeldFile& file, pid_t self) {
     return file.keptFresh && file.process == self;
 }
 
+timespec bootClock() {
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return now;
+}
+
+constexpr long kNanoseconds = 1'000'000'000;
+
+// The folder's clock now, as far as the file tells it: its time as made and the time since.
+timespec folderNow(const HeldFile& file) {
+    const timespec boot = bootClock();
+    timespec now{file.made.tv_sec + (boot.tv_sec - file.since.tv_sec),
+                 file.made.tv_nsec + (boot.tv_nsec - file.since.tv_nsec)};
+    if (now.tv_nsec < 0) {
+        now.tv_nsec += kNanoseconds;
+        --now.tv_sec;
+    } else if (now.tv_nsec >= kNanoseconds) {
+        now.tv_nsec -= kNanoseconds;
+        ++now.tv_sec;
+    }
+    return now;
+}
+
+int touch(const HeldFile& file) {
+    const timespec now = folderNow(file);
+    const timespec times[2] = {now, now};
+    return ::futimens(file.fd, times) == 0 ? 0 : errno;
+}
+
 // Sets the time of each file kept fresh to now, every interval until stopped. Under the lock,
 // so that no file is closed while it is touched.
 void keep(Held& list, const std::stop_token& stop) {
@@ -85,7 +120,7 @@ void keep(Held& list, const std::stop_token& stop) {
            !stop.stop_requested()) {
         for (const HeldFile& file : list.files) {
             if (keepsFresh(file, self)) {
-                ::futimens(file.fd, nullptr);  // one that fails is touched again next time
+                touch(file);  // one that fails is touched again next time
             }
         }
     }
@@ -103,7 +138,8 @@ bool HeldFiles::has(const struct stat& info) const {
 
 void HeldFiles::add(int fd, const struct stat& info, bool keptFresh) {
     Held& list = held();
-    list.files.push_back({info.st_dev, info.st_ino, fd, ::getpid(), keptFresh});
+    list.files.push_back(
+        {info.st_dev, info.st_ino, fd, ::getpid(), keptFresh, info.st_mtim, bootClock()});
     if (keptFresh && !list.keeper.joinable()) {
         try {
             ++list.unsettled;
@@ -137,6 +173,19 @@ void forgetHeldFile(int fd) {
     lock.lock();
     --list.unsettled;
     list.settled.notify_all();
+}
+
+int touchHeldFile(int fd) {
+    Held& list = held();
+    const std::lock_guard<std::mutex> guard(list.mutex);
+    const pid_t self = ::getpid();
+    const auto file = std::ranges::find_if(list.files, [fd, self](const HeldFile& held) {
+        return held.fd == fd && held.process == self;
+    });
+    if (file != list.files.end()) {
+        return touch(*file);
+    }
+    return ::futimens(fd, nullptr) == 0 ? 0 : errno;
 }
 
 void setFreshKeepingInterval(std::chrono::milliseconds interval) {

@@ -5,6 +5,9 @@
 // fail, it could not tell them from a killed run's by their locks. A keeper thread sets the
 // time of each file of a replacement to now every half minute, however long its run goes
 // without an append, so that the ten-minute rule of any run only ever takes a dead run's file.
+// The time it sets is the folder's clock, not this machine's: the file's own time as it was
+// made, and the time gone by since, as a client that sends its own clock with a touch (sshfs)
+// would otherwise make a live file look old to a machine whose clock runs ahead of it.
 
 #include <sys/stat.h>
 
@@ -33,6 +36,10 @@ private:
 
 // Lets go of fd, before it is closed; the keeper stops with the last file it keeps fresh.
 void forgetHeldFile(int fd);
+
+// Sets the time of the held file fd to now by its folder's clock, as the keeper does; a file
+// the process does not hold to now by this machine's. 0, or the error of the touch.
+int touchHeldFile(int fd);
 
 // How often the keeper touches the files: every half minute, unless a test asks for sooner.
 void setFreshKeepingInterval(std::chrono::milliseconds interval);

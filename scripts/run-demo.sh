@@ -14,7 +14,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   {
     echo "run-demo: there is no display to show the program on (DISPLAY is not set)."
     printf 'Start it on a virtual display instead:  xvfb-run -a %q' "$0"
-    printf ' %q' "$@"
+    [ "$#" -eq 0 ] || printf ' %q' "$@"
     echo
     command -v xvfb-run >/dev/null 2>&1 ||
       echo "xvfb-run is not installed yet: $top/scripts/install-deps.sh installs it."

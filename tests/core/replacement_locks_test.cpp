@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,12 +57,17 @@ constexpr Locks kLocksLocalToEachMachine{"LocksLocalToEachMachine", "always", "n
 constexpr int kWriters = 3;
 constexpr int kReplacementsEach = 60;
 
-// Sets the times of every hidden file of folder back by more than ten minutes.
-void ageHiddenFiles(const TempDir& dir, const std::string& folder) {
+// Sets the time of the file at path back by more than ten minutes.
+void ageFile(const std::string& path) {
     const timespec old{::time(nullptr) - 11 * 60, 0};
     const timespec times[2] = {old, old};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Sets the times of every hidden file of folder back by more than ten minutes.
+void ageHiddenFiles(const TempDir& dir, const std::string& folder) {
     for (const auto& name : dir.hiddenEntries(folder)) {
-        ::utimensat(AT_FDCWD, dir.at(folder + "/" + name).c_str(), times, AT_SYMLINK_NOFOLLOW);
+        ageFile(dir.at(folder + "/" + name));
     }
 }
 
@@ -210,10 +216,26 @@ TEST_P(HeldLeftovers, GoAfterTenMinutesOnlyOnceNoRunHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HeldLeftovers, ::testing::Values(kSystemFlock, kWholeFileFcntl),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether the file at path has been touched since it had the time before, as a keeper that
+// touches it every few milliseconds does long before the look gives up.
+bool touchedSince(const std::string& path, const timespec& before) {
+    for (int look = 0; look < 3000; ++look) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 &&
+            (info.st_mtim.tv_sec != before.tv_sec || info.st_mtim.tv_nsec != before.tv_nsec)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // Where no lock tells a live run's file from a killed run's, a run's file that has had no
 // append for ten minutes stays beside a save into the folder, by another process or by the
-// run's own, and so it does beside a save by a process whose clock runs ahead: the run keeps
-// its file fresh, its own process leaves it alone, and age is told by the folder's clock.
+// run's own, and so it does beside a save by a process whose clock runs ahead, and when the
+// run's own clock lags and its touch would stamp the file with it, as sshfs does: the run
+// keeps its file fresh by the folder's clock, its own process leaves it alone, and age is
+// told by the folder's clock.
 class LiveRunsFile : public ReplacementLocks {};
 
 TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
@@ -222,10 +244,13 @@ TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
         bool aged;        // the run's file set back eleven minutes
         bool saveBeside;  // a replacement and a write by another process, before the run's own
         bool clockAhead;  // that process's clock eleven minutes ahead of the folder's
+        bool runLags;     // the run's clock eleven minutes behind, and its touch stamps that
     };
-    for (const Case c : {Case{"another process, ten minutes on", true, true, false},
-                         Case{"the same process, ten minutes on", true, false, false},
-                         Case{"another process whose clock runs ahead", false, true, true}}) {
+    for (const Case c :
+         {Case{"another process, ten minutes on", true, true, false, false},
+          Case{"the same process, ten minutes on", true, false, false, false},
+          Case{"another process whose clock runs ahead", false, true, true, false},
+          Case{"a run whose clock lags and whose touch sends it", false, true, false, true}}) {
         SCOPED_TRACE(c.name);
         // Where another process saves, a keeper that touches the run's file every few
         // milliseconds stands for the touch it gets at least once a minute; where the run
@@ -234,12 +259,19 @@ TEST_P(LiveRunsFile, StaysBesideASaveTenMinutesOnAndIsPutInPlace) {
         if (c.saveBeside) {
             holding.push_back("10");
         }
-        const auto holder = start(holding);
+        const Lines lagging =
+            c.runLags ? Lines{"TIRVO_CLOCK_AHEAD=-660", "TIRVO_TOUCH=own-clock"} : Lines{};
+        const auto holder = start(holding, lagging);
         ASSERT_EQ(holder->readLine(), "held");
         const Lines held = hidden();
         ASSERT_EQ(held.size(), 1u);
         if (c.aged) {
             ageHiddenFiles(dir, "res");
+        }
+        if (c.runLags) {
+            struct stat info {};
+            ASSERT_EQ(::stat(dir.at("res/" + held[0]).c_str(), &info), 0);
+            EXPECT_TRUE(touchedSince(dir.at("res/" + held[0]), info.st_mtim));
         }
         if (c.saveBeside) {
             if (c.aged) {
@@ -265,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LiveRunsFile,
 
 // On a network folder whose lock this machine grants whoever holds the file elsewhere, a
 // hidden file found at its name is another machine's live run's until the ten-minute rule
-// takes it; on a local disk the lock tells, and a killed run's file there is taken over.
+// takes it, and so it is on a folder whose type cannot be read; on a local disk the lock
+// tells, and a killed run's file there is taken over.
 TEST(HiddenFilesOfOtherMachines, StayOnEveryNetworkFileSystem) {
     struct Case {
         const char* fstype;
@@ -274,7 +307,7 @@ TEST(HiddenFilesOfOtherMachines, StayOnEveryNetworkFileSystem) {
     for (const Case c :
          {Case{"nfs", true}, Case{"smb", true}, Case{"cifs", true}, Case{"smb2", true},
           Case{"fuse", true}, Case{"9p", true}, Case{"afs", true}, Case{"ceph", true},
-          Case{"coda", true}, Case{"", false}}) {
+          Case{"coda", true}, Case{"unreadable", true}, Case{"", false}}) {
         SCOPED_TRACE(c.fstype);
         TempDir dir;
         dir.write("res/.report.txt.tirvo-1.tmp", "another machine's run\r\n");
@@ -294,20 +327,117 @@ TEST(HiddenFilesOfOtherMachines, StayOnEveryNetworkFileSystem) {
 
 // Another run removed this run's hidden file and made its own there in the moment before
 // this run moved its file out of that name: what it moved is the other run's, which goes
-// back to its name, and the commit says what happened.
+// back to its name unless yet another run has taken the name since, and the commit says what
+// happened.
 TEST(DisplacedHiddenFile, IsPutBackUnderItsNameAndTheCommitSaysSo) {
-    TempDir dir;
-    dir.write("res/report.txt", replacementText(0, 0));
-    const auto writer =
-        startWriter({"once", dir.at("res/report.txt"), "1"},
-                    {"TIRVO_FLOCK=system", "TIRVO_DISPLACE=.report.txt.tirvo-1.tmp"});
-    EXPECT_EQ(writer->readLine(),
-              "Cannot write file (another run removed the file it was being written in): \"" +
-                  dir.at("res/report.txt") + "\"");
-    EXPECT_EQ(writer->wait(), 1);
-    EXPECT_EQ(dir.read("res/report.txt"), replacementText(0, 0));
-    ASSERT_EQ(dir.hiddenEntries("res"), Lines{".report.txt.tirvo-1.tmp"});
-    EXPECT_EQ(dir.read("res/.report.txt.tirvo-1.tmp"), "another run's\r\n");
+    for (const bool takenAgain : {false, true}) {
+        SCOPED_TRACE(takenAgain ? "the name taken again" : "the name free");
+        TempDir dir;
+        dir.write("res/report.txt", replacementText(0, 0));
+        Lines settings{"TIRVO_FLOCK=system", "TIRVO_DISPLACE=.report.txt.tirvo-1.tmp"};
+        if (takenAgain) {
+            settings.emplace_back("TIRVO_DISPLACE_AGAIN=1");
+        }
+        const auto writer = startWriter({"once", dir.at("res/report.txt"), "1"}, settings);
+        EXPECT_EQ(writer->readLine(),
+                  "Cannot write file (another run removed the file it was being written in): \"" +
+                      dir.at("res/report.txt") + "\"");
+        EXPECT_EQ(writer->wait(), 1);
+        EXPECT_EQ(dir.read("res/report.txt"), replacementText(0, 0));
+        const Lines left = dir.hiddenEntries("res");
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.front(), ".report.txt.tirvo-1.tmp");
+        EXPECT_EQ(left.size(), takenAgain ? 2u : 1u);
+        EXPECT_EQ(dir.read("res/.report.txt.tirvo-1.tmp"),
+                  takenAgain ? "yet another run's\r\n" : "another run's\r\n");
+    }
+}
+
+// Where the file system fails every step on a file removed under it, as sshfs does, a commit
+// whose file another run removed, or removed and took the name of, says so at its first step,
+// and leaves the report and the other run's file as they were.
+TEST(RemovedHiddenFile, FailsTheCommitsFirstStepWithWhatHappened) {
+    struct Case {
+        const char* name;
+        const char* flock;  // "fail" leaves the replacement a random name
+        bool nameTaken;     // another run's file made at the hidden name
+    };
+    for (const Case c : {Case{"removed", "system", false}, Case{"displaced", "system", true},
+                         Case{"of a random name, removed", "fail", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("res/report.txt", replacementText(0, 0));
+        const auto writer = startWriter(
+            {"held", dir.at("res/report.txt"), "1"},
+            {std::string("TIRVO_FLOCK=") + c.flock, "TIRVO_GONE=fails", "TIRVO_FSTYPE=fuse"});
+        ASSERT_EQ(writer->readLine(), "held");
+        const Lines held = dir.hiddenEntries("res");
+        ASSERT_EQ(held.size(), 1u);
+        std::filesystem::remove(dir.at("res/" + held[0]));
+        if (c.nameTaken) {
+            dir.write("res/" + held[0], "another run's\r\n");
+        }
+        writer->writeLine("go on");
+        EXPECT_EQ(writer->readLine(),
+                  "Cannot write file (another run removed the file it was being written in): \"" +
+                      dir.at("res/report.txt") + "\"");
+        EXPECT_EQ(writer->wait(), 1);
+        EXPECT_EQ(dir.read("res/report.txt"), replacementText(0, 0));
+        EXPECT_EQ(dir.hiddenEntries("res"), c.nameTaken ? held : Lines{});
+        if (c.nameTaken) {
+            EXPECT_EQ(dir.read("res/" + held[0]), "another run's\r\n");
+        }
+    }
+}
+
+// On a file system with no file entry left, what killed runs left aged past ten minutes goes
+// all the same, and the save that found no room is made then, whether a whole file is written
+// at once or a report replaces it; a live run's file stays, and a folder of nothing aged
+// refuses the save with the reason.
+TEST(FolderOutOfFileEntries, LosesItsAgedLeftoversToASaveThatIsThenMade) {
+    struct Case {
+        const char* name;
+        const char* save;    // "write" or "once", as the writer takes them
+        Lines folder;        // how flock and the file system's type behave
+        bool agedLeftovers;  // killed runs' files past ten minutes, else nothing aged
+    };
+    const Lines local{"TIRVO_FLOCK=system"};
+    const Lines network{"TIRVO_FLOCK=always", "TIRVO_FSTYPE=fuse"};
+    for (const Case& c : {Case{"a write, local disk", "write", local, true},
+                          Case{"a report, local disk", "once", local, true},
+                          Case{"a write, network folder", "write", network, true},
+                          Case{"a report, network folder", "once", network, true},
+                          Case{"a report, nothing aged", "once", local, false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("res/report.txt", replacementText(0, 0));
+        // The live run first, as its own save would take the leftovers that it finds aged.
+        const auto holder = startWriter({"hold", dir.at("res/live.txt"), "3"}, c.folder);
+        ASSERT_EQ(holder->readLine(), "held");
+        for (const char* leftover : {"res/.tirvo-a1b2c3.tmp", "res/.notes.txt.tirvo-1.tmp"}) {
+            dir.write(leftover, "left by a killed run\r\n");
+            if (c.agedLeftovers) {
+                ageFile(dir.at(leftover));
+            }
+        }
+        Lines settings = c.folder;
+        settings.push_back("TIRVO_ENTRIES=" + std::to_string(dir.entries("res").size()));
+        const auto saving = startWriter({c.save, dir.at("res/report.txt"), "1"}, settings);
+        const std::string said = c.save == std::string("once") ? saving->readLine() : "";
+        if (c.agedLeftovers) {
+            EXPECT_EQ(saving->wait(), 0) << said;
+            EXPECT_EQ(dir.read("res/report.txt"), replacementText(1, 0));
+            EXPECT_EQ(dir.hiddenEntries("res"), Lines{".live.txt.tirvo-1.tmp"});
+        } else {
+            EXPECT_EQ(saving->wait(), 1);
+            EXPECT_EQ(said, "Cannot write file (No space left on device): \"" +
+                                dir.at("res/report.txt") + "\"");
+            EXPECT_EQ(dir.read("res/report.txt"), replacementText(0, 0));
+        }
+        holder->writeLine("go on");
+        EXPECT_EQ(holder->wait(), 0);
+        EXPECT_EQ(dir.read("res/live.txt"), replacementText(3, 0));
+    }
 }
 
 constexpr uid_t kNobody = 65534;

@@ -13,6 +13,9 @@
 //     Writes half of a replacement and says "held"; once it reads a line, replaces other.txt
 //     beside the file and finishes its own. Exits with 1 when a commit failed. The files it
 //     holds are kept fresh every KEEP_FRESH_MS milliseconds, else as the program keeps them.
+//   replacing_writer held FILE WRITER
+//     Writes half of a replacement and says "held"; once it reads a line, finishes it and says
+//     "committed", or what its failure says. Exits with 1 when it failed.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -106,11 +109,19 @@ int replaceOften(const std::string& file, int writer, int count, int killEvery) 
     return failed < 100 ? failed : 100;
 }
 
-int once(const std::string& file, int writer) {
+// One replacement; with held, half of it is written before it waits for a line to go on.
+int once(const std::string& file, int writer, bool held) {
     const FileSystem files;
     try {
         FileSystem::Replacement replacement(files, file, false);
-        appendParts(replacement, writer, 0, 0, kReplacementParts);
+        const int half = held ? kReplacementParts / 2 : kReplacementParts;
+        appendParts(replacement, writer, 0, 0, half);
+        if (held) {
+            std::cout << "held" << std::endl;
+            std::string line;
+            std::getline(std::cin, line);
+        }
+        appendParts(replacement, writer, 0, half, kReplacementParts);
         replacement.commit();
         std::cout << "committed" << std::endl;
         return 0;
@@ -158,7 +169,10 @@ int main(int argc, char** argv) {
         return replaceOften(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     }
     if (command == "once" && argc == 4) {
-        return once(argv[2], std::atoi(argv[3]));
+        return once(argv[2], std::atoi(argv[3]), false);
+    }
+    if (command == "held" && argc == 4) {
+        return once(argv[2], std::atoi(argv[3]), true);
     }
     if (command == "write" && argc == 4) {
         return writeWhole(argv[2], std::atoi(argv[3]));
@@ -172,6 +186,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: replacing_writer replace FILE WRITER COUNT KILL_EVERY\n"
                  "       replacing_writer once FILE WRITER\n"
                  "       replacing_writer write FILE WRITER\n"
-                 "       replacing_writer hold FILE WRITER [KEEP_FRESH_MS]\n";
+                 "       replacing_writer hold FILE WRITER [KEEP_FRESH_MS]\n"
+                 "       replacing_writer held FILE WRITER\n";
     return 2;
 }
