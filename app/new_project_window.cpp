@@ -45,6 +45,8 @@ Tnewpro::Tnewpro(RunState& run, Dialogs& dialogs, const FileSystem& files)
     ListBox2.setVisible(false);
     Memo1.setVisible(false);
     Edit2.setVisible(false);
+    // Enter in the name field continues, as Continue does, once files are chosen and it shows.
+    BitBtn4.setDefault(true);
 }
 
 void Tnewpro::FormShow() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/list_box.h"
+#include "ui/accent_room_delegate.h"
 #include "ui/control_binders.h"
 #include "ui/qt_text.h"
 
@@ -301,6 +302,7 @@ bool bindListBox(Control& control, QObject& target, Binding& binding) {
     bindCommon(*model, *widget, binding);
     widget->setSortingEnabled(false);
     widget->setUniformItemSizes(true);
+    widget->setItemDelegate(new AccentRoomDelegate(widget));
     auto* view = new ListView(binding.context(), *model, *widget, binding);
     view->showAll();
     binding.listen(*model, [view](const ControlChange& change) { view->show(change); });

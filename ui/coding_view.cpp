@@ -154,7 +154,8 @@ QFrame* buildFindPanel(QWidget* parent) {
 
 std::unique_ptr<ModelDialog> buildCodingView(Window& model) {
     auto dialog = std::make_unique<ModelDialog>(model);
-    dialog->resize(1040, 720);
+    // Whole on a screen of 1024 x 768, a window frame included.
+    dialog->resize(1000, 720);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(named<QLabel>(dialog.get(), "Label1"));
     // The file grid and the player share one place: a chosen file takes the grid's place.

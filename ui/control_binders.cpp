@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSizePolicy>
 
+#include "ui/drop_down_over.h"
 #include "ui/view_helpers.h"
 
 namespace tirvo::ui {
@@ -104,6 +105,9 @@ void bindCommon(Control& control, QWidget& widget, Binding& binding) {
         }
     };
     update();
+    if (dropsDown(widget)) {
+        closeWhenFocusGoesPast(control, widget, binding);
+    }
     Rgb shownColor = kDefaultColor;
     if (control.FontColor() != kDefaultColor) {
         applyFontColor(widget, control.FontColor());

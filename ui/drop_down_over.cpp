@@ -1,11 +1,15 @@
 #include "ui/drop_down_over.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace tirvo::ui {
 namespace {
+
+constexpr char kDropsDown[] = "dropsDown";
 
 class DropDownPlacer : public QObject {
 public:
@@ -39,10 +43,37 @@ private:
     QWidget& field_;
 };
 
+bool within(const QWidget& list, const QWidget* widget) {
+    return widget == &list || list.isAncestorOf(widget);
+}
+
+QRect placeInWindow(const QWidget& widget) {
+    return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
+}
+
 }  // namespace
 
 void dropDownOver(QWidget& list, QWidget& field) {
+    list.setProperty(kDropsDown, true);
     new DropDownPlacer(list, field);
+}
+
+bool dropsDown(const QWidget& list) {
+    return list.property(kDropsDown).toBool();
+}
+
+void closeWhenFocusGoesPast(Control& control, QWidget& list, Binding& binding) {
+    QObject::connect(
+        qApp, &QApplication::focusChanged, binding.context(),
+        [&control, &list, &binding](QWidget* from, QWidget* to) {
+            if (to == nullptr || !list.isVisible() || within(list, to) ||
+                to->window() != list.window()) {
+                return;
+            }
+            if (within(list, from) || placeInWindow(list).intersects(placeInWindow(*to))) {
+                binding.invoke([&control] { control.setVisible(false); });
+            }
+        });
 }
 
 }  // namespace tirvo::ui

@@ -5,6 +5,7 @@
 #include "core/own_texts.h"
 #include "core/text_table.h"
 #include "tests/app/project_fixture.h"
+#include "tests/support/enter_key.h"
 
 namespace tirvo {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(NewProjectTest, StoresTheNameTrimmed) {
     EXPECT_TRUE(dir.exists("study/cod/my study.nam"));
     EXPECT_TRUE(dir.exists("study/cod/my study.prj"));
     EXPECT_NE(settingsText().find("\r\nmy study\r\n"), std::string::npos);
+}
+
+// Enter in the name field presses Continue, the window's default button, while it shows.
+TEST_F(NewProjectTest, EnterInTheNameFieldContinues) {
+    dialogs.chooseFile("/usr/bin/R");
+    window.shown();
+    window.Edit1.userEdit("study");
+    EXPECT_FALSE(testing::pressEnter(window)) << "no data file chosen, no Continue shown";
+    window.FileListBox1.userSelect({"a.mp3"});
+    window.FileListBox1.click();
+    EXPECT_TRUE(testing::pressEnter(window));
+    EXPECT_EQ(read("study/cod/study.nam"), "a.mp3\r\n");
+    EXPECT_EQ(run.ProjectName, "study");
+    EXPECT_FALSE(testing::pressEnter(window)) << "the project is made: Continue is gone";
 }
 
 // New Project's trim takes control characters at the ends too; none reaches a file's name.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -257,6 +260,51 @@ TEST(ListBoxBinder, ManyItemsInAnUpdateAreShownAtOnce) {
     }
     EXPECT_EQ(widget->count(), 7000);
     EXPECT_EQ(texts(*widget).last(), "x999");
+}
+
+// The first row of a bound list, highlighted, with the text as its item: its picture and the
+// list's font.
+struct FirstRow {
+    QImage picture;
+    QFont font;
+};
+FirstRow highlightedFirstRow(const char* text) {
+    ListBox list;
+    list.setItems({text, "Demo.nam"});
+    list.setItemIndex(0);
+    BinderFixture f;
+    f.model.addControl("ListBox1", list);
+    auto* widget = f.widget<QListWidget>("ListBox1");
+    f.bind();
+    const QRect row = widget->visualItemRect(widget->item(0));
+    return {widget->viewport()->grab(row).toImage(), widget->font()};
+}
+
+// The lowest line of the picture that differs from the other, or -1.
+int lowestDifference(const QImage& picture, const QImage& other) {
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != other.pixel(x, y)) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// The dots of a capital rise above the font's ascent in many fonts: a row only as tall as the
+// font cuts them off at its top. The baseline is found where an "H" is drawn on it.
+TEST(ListBoxBinder, AHighlightedFirstRowHoldsTheAccentOfACapital) {
+    const FirstRow empty = highlightedFirstRow("");
+    const FirstRow letter = highlightedFirstRow("H");
+    ASSERT_EQ(letter.picture.size(), empty.picture.size());
+    const QFontMetrics metrics(letter.font);
+    const int inkEnd = lowestDifference(letter.picture, empty.picture);
+    ASSERT_GE(inkEnd, 0);
+    const int baseline = inkEnd - metrics.tightBoundingRect("H").bottom();
+    EXPECT_GE(baseline + metrics.boundingRect(QStringLiteral("\u00dc")).top(), 0)
+        << "the row of " << letter.picture.height() << " px cuts the dots of \"\u00dc\"";
+    EXPECT_LE(baseline + metrics.descent(), letter.picture.height()) << "it cuts the descenders";
 }
 
 TEST(ListBoxBinder, AFileListShowsItsFolderAndReportsClicks) {

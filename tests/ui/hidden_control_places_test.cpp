@@ -8,15 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_windows.h"
-#include "app/report_viewer.h"
-#include "coding/timeline_window.h"
-#include "player/scripted_player.h"
-#include "retrieval/distance_dialog.h"
-#include "tests/support/doubles.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_dir.h"
-#include "tests/ui/project_folders.h"
+#include "tests/ui/every_view.h"
 #include "tests/ui/widget_places.h"
 #include "ui/binding.h"
 #include "ui/qt_window_host.h"
@@ -25,51 +17,7 @@
 namespace tirvo {
 namespace {
 
-std::vector<std::string> registeredViews() {
-    testing::ScriptedDialogs dialogs;
-    const HandlerGuard guard(dialogs);
-    ui::QtWindowHost host(guard);
-    ui::registerViews(host);
-    return host.classNames();
-}
-
-class HiddenControlPlaces : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        dir.write("s/cod/p.tmc", "Anger|1\r\nJoy|1\r\n");
-        dir.write("s/cod/p.nam", "a.mp3\r\n");
-        dir.write("s/cod/a.tco", "   10   20Anger\r\n   15   25Joy\r\n");
-        testing::openProjectIn(run, dir, "s");
-    }
-
-    // The windows the menu opens, and those that other windows open.
-    std::unique_ptr<Window> makeWindow(const std::string& className) {
-        ProgramWindows windows({run, dialogs, host, files, starter, clock,
-                                [] { return std::make_unique<ScriptedPlayer>(); }});
-        if (auto window = windows.create(className)) {
-            return window;
-        }
-        if (className == "Tf_timeline") {
-            return std::make_unique<Tf_timeline>(run, files);
-        }
-        if (className == "Tf_distan") {
-            return std::make_unique<Tf_distan>(run);
-        }
-        if (className == "ReportViewer") {
-            return std::make_unique<ReportViewer>(files, dir.at("s/res/work.}}}"));
-        }
-        return nullptr;
-    }
-
-    testing::TempDir dir;
-    RunState run;
-    testing::ScriptedDialogs dialogs;
-    testing::ScriptedWindowHost host;
-    FileSystem files;
-    testing::RecordingProcessStarter starter;
-    testing::FixedClock clock{{}};
-    HandlerGuard guard{dialogs};
-};
+using HiddenControlPlaces = testing::EveryViewTest;
 
 // What moved or changed its size between two pictures of the window, but for the widget
 // that was shown or hidden and what lies in it.
@@ -124,7 +72,8 @@ TEST_P(HiddenControlPlaces, NoWidgetMovesWhenAControlHidesOrShows) {
     EXPECT_EQ(moved(start, testing::shownPlaces(*dialog), nullptr), "") << className;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, HiddenControlPlaces, ::testing::ValuesIn(registeredViews()),
+INSTANTIATE_TEST_SUITE_P(EveryView, HiddenControlPlaces,
+                         ::testing::ValuesIn(testing::registeredViews()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

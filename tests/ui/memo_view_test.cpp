@@ -1,6 +1,7 @@
 // The memo window builds, binds every control, and its Save button reaches the model.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -8,12 +9,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "coding/memo_window.h"
 #include "core/text_table.h"
 #include "tests/support/doubles.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/keyboard.h"
+#include "tests/ui/widget_places.h"
 #include "ui/binding.h"
 #include "ui/memo_view.h"
 
@@ -76,6 +81,73 @@ TEST_F(MemoViewTest, WritesAMemoChosenThroughTheLists) {
     QTest::mouseClick(dialog->findChild<QPushButton*>("b_msave"), Qt::LeftButton);
     EXPECT_EQ(dir.read("s/cod/p.tme"), "b.mp3|a|   40|b|Joy|c|a note@\r\n");
     EXPECT_TRUE(model.closing());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The shown list that lies over the widget, if any: a list that has dropped down hides the
+// fields below it.
+const QWidget* coveringList(const QWidget& root, const QWidget& widget) {
+    for (const char* name : {"SG2", "m_mcbox"}) {
+        const auto* list = root.findChild<QWidget*>(name);
+        if (list->isVisible() && list != &widget && !list->isAncestorOf(&widget) &&
+            testing::placeInWindow(*list).intersects(testing::placeInWindow(widget))) {
+            return list;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MemoViewTest, KeysTypedAfterAListDroppedDownGoIntoAFieldInSight) {
+    struct Case {
+        const char* catalog;
+        const char* field;  // clicked: its list drops down
+        int tabs;
+        const char* button;  // then clicked, when set
+    };
+    const Case cases[] = {
+        // Past the code list into the word field below it.
+        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 2, nullptr},
+        // Past the file list of one row into the code field below it.
+        {"a.mp3\r\n", "e_mtext", 3, nullptr},
+        // New puts the focus into the memo box, whose top the code list covers.
+        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 0, "b_mnew"},
+    };
+    for (const Case& c : cases) {
+        dir.write("s/cod/p.nam", c.catalog);
+        Tf_memos model(run, dialogs, files, starter);
+        auto dialog = ui::buildMemoView(model);
+        ui::Binding binding(model, *dialog, guard);
+        ui::bindAll(binding);
+        binding.invoke([&] { model.shown(); });
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        const std::string what = std::string(c.field) + ", " + std::to_string(c.tabs) + " tabs";
+
+        QTest::mouseClick(dialog->findChild<QLineEdit*>(c.field), Qt::LeftButton);
+        for (int tab = 0; tab < c.tabs; ++tab) {
+            testing::typeKeys({Qt::Key_Tab});
+        }
+        if (c.button != nullptr) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        }
+        testing::typeKeys({'w', 'o', 'r', 'd'});
+
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << what;
+        const QWidget* over = coveringList(*dialog, *focus);
+        EXPECT_EQ(over, nullptr) << what << ": the focus in " << testing::describe(focus)
+                                 << " lies under " << testing::describe(over);
+        for (const auto* field : dialog->findChildren<QLineEdit*>()) {
+            if (field->text().contains("word")) {
+                EXPECT_TRUE(field->isVisible() && coveringList(*dialog, *field) == nullptr)
+                    << what << ": typed into " << testing::describe(field) << " out of sight";
+            }
+        }
+        auto* memo = dialog->findChild<QPlainTextEdit*>("m_memo");
+        if (memo->toPlainText().contains("word")) {
+            EXPECT_EQ(coveringList(*dialog, *memo), nullptr) << what << ": typed under a list";
+        }
+    }
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -60,6 +60,27 @@ TEST_F(ProjectViewsTest, NewProjectWindow) {
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{MessageTexts[232]});
 }
 
+TEST_F(ProjectViewsTest, EnterInTheNameFieldOfANewProjectContinues) {
+    dialogs.chooseFile("/usr/bin/R");
+    Tnewpro model(run, dialogs, files);
+    auto dialog = ui::buildNewProjectView(model);
+    ui::Binding binding(model, *dialog, guard);
+    ui::bindAll(binding);
+    binding.invoke([&] { model.shown(); });
+    dialog->show();
+    auto* list = dialog->findChild<QListWidget*>("FileListBox1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    auto* name = dialog->findChild<QLineEdit*>("Edit1");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "study");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dir.read("s/cod/study.nam"), "a.mp3\r\n");
+    EXPECT_EQ(run.ProjectName, "study");
+    EXPECT_TRUE(dialog->findChild<QPushButton*>("BitBtn4")->isHidden());
+}
+
 TEST_F(ProjectViewsTest, OpenProjectWindow) {
     Tfopro model(run, dialogs, files);
     auto dialog = ui::buildOpenProjectView(model);

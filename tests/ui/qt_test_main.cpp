@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -21,9 +22,11 @@ void failOnSelectionWarning(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Window tests never need a display.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Window tests never need a display. Their screen is of 1024 x 768, the smallest the
+    // windows must fit.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || std::string_view(platform) == "offscreen") {
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TIRVO_TEST_DATA_DIR "/screen.json", 1);
     }
     qtHandler = qInstallMessageHandler(failOnSelectionWarning);
     QApplication application(argc, argv);
