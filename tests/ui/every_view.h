@@ -16,6 +16,9 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/project_folders.h"
+#include "tests/ui/widget_places.h"
+#include "ui/binding.h"
+#include "ui/model_dialog.h"
 #include "ui/qt_window_host.h"
 #include "ui/views.h"
 
@@ -29,6 +32,14 @@ inline std::vector<std::string> registeredViews() {
     ui::registerViews(host);
     return host.classNames();
 }
+
+// A window's view as the program shows it: built, bound to its model, shown, laid out.
+struct ShownView {
+    std::unique_ptr<Window> model;
+    std::unique_ptr<ui::QtWindowHost> views;
+    std::unique_ptr<ui::ModelDialog> dialog;
+    std::unique_ptr<ui::Binding> binding;
+};
 
 // A test run once for every registered view, on a small open project with one coded file.
 class EveryViewTest : public ::testing::TestWithParam<std::string> {
@@ -57,6 +68,24 @@ protected:
             return std::make_unique<ReportViewer>(files, dir.at("s/res/work.}}}"));
         }
         return nullptr;
+    }
+
+    // The view of the class shown; no model when the class has none.
+    ShownView show(const std::string& className) {
+        ShownView shown;
+        shown.model = makeWindow(className);
+        if (shown.model == nullptr) {
+            return shown;
+        }
+        shown.views = std::make_unique<ui::QtWindowHost>(guard);
+        ui::registerViews(*shown.views);
+        shown.dialog = shown.views->buildView(*shown.model);
+        shown.binding = std::make_unique<ui::Binding>(*shown.model, *shown.dialog, guard);
+        ui::bindAll(*shown.binding);
+        shown.binding->invoke([&shown] { shown.model->shown(); });
+        shown.dialog->show();
+        settleLayouts();
+        return shown;
     }
 
     TempDir dir;

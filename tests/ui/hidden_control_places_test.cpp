@@ -39,16 +39,10 @@ std::string moved(const testing::Places& before, const testing::Places& after,
 
 TEST_P(HiddenControlPlaces, NoWidgetMovesWhenAControlHidesOrShows) {
     const std::string& className = GetParam();
-    std::unique_ptr<Window> model = makeWindow(className);
-    ASSERT_NE(model, nullptr) << "no window model for the view " << className;
-    ui::QtWindowHost views(guard);
-    ui::registerViews(views);
-    std::unique_ptr<ui::ModelDialog> dialog = views.buildView(*model);
-    ui::Binding binding(*model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model->shown(); });
-    dialog->show();
-    testing::settleLayouts();
+    const testing::ShownView view = show(className);
+    ASSERT_NE(view.model, nullptr) << "no window model for the view " << className;
+    Window* model = view.model.get();
+    ui::ModelDialog* dialog = view.dialog.get();
     const QSize size = dialog->size();
     const testing::Places start = testing::shownPlaces(*dialog);
 

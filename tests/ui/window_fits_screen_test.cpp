@@ -22,17 +22,9 @@ TEST_P(WindowFitsScreen, OpensWithinTheScreen) {
     const QRect screen(0, 0, 1024, 768);
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), screen);
     const std::string& className = GetParam();
-    std::unique_ptr<Window> model = makeWindow(className);
-    ASSERT_NE(model, nullptr) << "no window model for the view " << className;
-    ui::QtWindowHost views(guard);
-    ui::registerViews(views);
-    std::unique_ptr<ui::ModelDialog> dialog = views.buildView(*model);
-    ui::Binding binding(*model, *dialog, guard);
-    ui::bindAll(binding);
-    binding.invoke([&] { model->shown(); });
-    dialog->show();
-    testing::settleLayouts();
-    const QRect frame = dialog->frameGeometry();
+    const testing::ShownView view = show(className);
+    ASSERT_NE(view.model, nullptr) << "no window model for the view " << className;
+    const QRect frame = view.dialog->frameGeometry();
     EXPECT_TRUE(screen.contains(frame))
         << className << " opens at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
         << frame.height();
