@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/control_binders.h"
+#include "ui/focus_in_sight.h"
 #include "ui/qt_text.h"
 
 namespace tirvo::ui {
@@ -26,6 +27,10 @@ void Binding::invoke(const std::function<void()>& action) {
     --depth_;
     if (depth_ == 0 && model_.closing() && onClosing) {
         onClosing();
+    }
+    // A handler may have shown a control over the one that has the focus.
+    if (depth_ == 0) {
+        keepFocusInSight(*root_.window());
     }
 }
 

@@ -1,13 +1,27 @@
 #include "ui/model_dialog.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPushButton>
 
 #include "controls/button.h"
+#include "ui/focus_in_sight.h"
 
 namespace tirvo::ui {
 
 ModelDialog::ModelDialog(Window& model, QWidget* parent) : QDialog(parent), model_(model) {}
+
+bool ModelDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The focus a window opens with goes to the first control of its order, even to one
+    // that another lies over.
+    // Looked at once the activation has given the focus.
+    if (event->type() == QEvent::WindowActivate) {
+        QMetaObject::invokeMethod(
+            this, [this] { keepFocusInSight(*this); }, Qt::QueuedConnection);
+    }
+    return handled;
+}
 
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -25,6 +39,15 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool ModelDialog::focusNextPrevChild(bool next) {
+    QWidget* to = nextInSight(*this, next);
+    if (to == nullptr) {
+        return false;
+    }
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace tirvo::ui

@@ -2,6 +2,7 @@
 // the model.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +107,28 @@ TEST_F(ConstructedLinkageView, EnterInTheNameFieldSavesTheDefinition) {
               " AND\r\nanger\r\n AND\r\njoy\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     EXPECT_TRUE(find("p_name")->isHidden());
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// With the keyboard alone: Load lays the choice of a file over the buttons and the focus goes
+// into it, off the Load button it now covers; Cancel takes the choice away and the focus goes
+// back to the buttons.
+TEST_F(ConstructedLinkageView, TheFocusGoesIntoThePanelLaidOverIt) {
+    QApplication::setActiveWindow(dialog.get());
+    QCoreApplication::processEvents();
+    const auto focusIsIn = [](const QWidget* panel) {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr && panel->isAncestorOf(focused);
+    };
+    find("Button2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(find("p_selec")->isHidden());
+    EXPECT_TRUE(focusIsIn(find("p_selec")))
+        << QApplication::focusWidget()->objectName().toStdString();
+    find("b_SCA")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(find("p_selec")->isHidden());
+    EXPECT_TRUE(focusIsIn(find("p_load")))
+        << QApplication::focusWidget()->objectName().toStdString();
 }
 
 }  // namespace
