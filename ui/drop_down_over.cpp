@@ -62,6 +62,16 @@ bool dropsDown(const QWidget& list) {
     return list.property(kDropsDown).toBool();
 }
 
+bool inListThatDropsDown(const QWidget& widget) {
+    for (const QWidget* inside = &widget; inside != nullptr && !inside->isWindow();
+         inside = inside->parentWidget()) {
+        if (dropsDown(*inside)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void closeWhenFocusGoesPast(Control& control, QWidget& list, Binding& binding) {
     QObject::connect(
         qApp, &QApplication::focusChanged, binding.context(),

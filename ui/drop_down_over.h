@@ -14,6 +14,8 @@ void dropDownOver(QWidget& list, QWidget& field);
 
 // Whether dropDownOver laid the widget over others.
 bool dropsDown(const QWidget& list);
+// Whether the widget is such a list or lies in one.
+bool inListThatDropsDown(const QWidget& widget);
 
 // A list that dropped down closes, as its window closes it, once the focus leaves it for
 // another control or goes to a control it covers: no key then goes into a field out of sight.

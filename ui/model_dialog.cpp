@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/button.h"
+#include "ui/drop_down_over.h"
 #include "ui/focus_in_sight.h"
 
 namespace tirvo::ui {
@@ -14,8 +15,7 @@ ModelDialog::ModelDialog(Window& model, QWidget* parent) : QDialog(parent), mode
 bool ModelDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     // The focus a window opens with goes to the first control of its order, even to one
-    // that another lies over.
-    // Looked at once the activation has given the focus.
+    // that another lies over: looked at once the activation has given it.
     if (event->type() == QEvent::WindowActivate) {
         QMetaObject::invokeMethod(
             this, [this] { keepFocusInSight(*this); }, Qt::QueuedConnection);
@@ -42,6 +42,11 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ModelDialog::focusNextPrevChild(bool next) {
+    // A list that dropped down closes as the focus leaves it, and so shows what it covered;
+    // the binding then moves a focus that is still out of sight on.
+    if (focusWidget() != nullptr && inListThatDropsDown(*focusWidget())) {
+        return QDialog::focusNextPrevChild(next);
+    }
     QWidget* to = nextInSight(*this, next);
     if (to == nullptr) {
         return false;

@@ -102,15 +102,16 @@ TEST_F(MemoViewTest, KeysTypedAfterAListDroppedDownGoIntoAFieldInSight) {
         const char* catalog;
         const char* field;  // clicked: its list drops down
         int tabs;
-        const char* button;  // then clicked, when set
+        const char* button;   // then clicked, when set
+        const char* landsIn;  // the field below the list, which the word goes into
     };
     const Case cases[] = {
         // Past the code list into the word field below it.
-        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 2, nullptr},
+        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 2, nullptr, "e_mwort"},
         // Past the file list of one row into the code field below it.
-        {"a.mp3\r\n", "e_mtext", 3, nullptr},
+        {"a.mp3\r\n", "e_mtext", 3, nullptr, "e_mcode"},
         // New puts the focus into the memo box, whose top the code list covers.
-        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 0, "b_mnew"},
+        {"a.mp3\r\nb.mp3\r\n", "e_mcode", 0, "b_mnew", "m_memo"},
     };
     for (const Case& c : cases) {
         dir.write("s/cod/p.nam", c.catalog);
@@ -134,6 +135,7 @@ TEST_F(MemoViewTest, KeysTypedAfterAListDroppedDownGoIntoAFieldInSight) {
 
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << what;
+        EXPECT_EQ(focus->objectName().toStdString(), c.landsIn) << what;
         const QWidget* over = coveringList(*dialog, *focus);
         EXPECT_EQ(over, nullptr) << what << ": the focus in " << testing::describe(focus)
                                  << " lies under " << testing::describe(over);
