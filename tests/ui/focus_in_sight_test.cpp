@@ -15,19 +15,15 @@ namespace {
 
 using FocusInSight = testing::EveryViewTest;
 
-// Whether the middle of the widget shows the widget itself, not something over it.
-bool inSight(const QWidget& widget) {
+// What shows at the middle of the widget: the widget itself, or something over it.
+const QWidget* atMiddle(const QWidget& widget) {
     const QWidget* window = widget.window();
-    const QPoint middle = widget.mapTo(window, widget.rect().center());
-    const QWidget* top = window->childAt(middle);
-    return top == &widget || widget.isAncestorOf(top);
+    return window->childAt(widget.mapTo(window, widget.rect().center()));
 }
 
-// What lies at the middle of the widget, by name.
-std::string over(const QWidget& widget) {
-    const QWidget* window = widget.window();
-    const QWidget* top = window->childAt(widget.mapTo(window, widget.rect().center()));
-    return top != nullptr ? top->objectName().toStdString() : "nothing";
+bool inSight(const QWidget& widget) {
+    const QWidget* top = atMiddle(widget);
+    return top == &widget || widget.isAncestorOf(top);
 }
 
 TEST_P(FocusInSight, TheFocusIsOnlyEverOnAControlInSight) {
@@ -44,10 +40,13 @@ TEST_P(FocusInSight, TheFocusIsOnlyEverOnAControlInSight) {
         if (focused != nullptr && focused != view.dialog.get()) {
             EXPECT_TRUE(inSight(*focused))
                 << className << ", " << keys << ": the focus is in "
-                << focused->objectName().toStdString() << ", under " << over(*focused);
+                << focused->objectName().toStdString() << ", under "
+                << (atMiddle(*focused) != nullptr ? atMiddle(*focused)->objectName().toStdString()
+                                                  : "the window");
         }
-        QWidget* to = focused != nullptr ? QApplication::focusWidget() : view.dialog.get();
-        QTest::keyClick(to, Qt::Key_Tab, press < 40 ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to != nullptr ? to : view.dialog.get(), Qt::Key_Tab,
+                        press < 40 ? Qt::NoModifier : Qt::ShiftModifier);
     }
 }
 
